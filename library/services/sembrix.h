@@ -67,7 +67,9 @@ public:
   bool Send(CString name, CString status);
   // Puts the sent ".new" copies in place, keeping the copies they replace as
   // ".old" until all are in. When the user gives up, every earlier copy goes
-  // back under its name and the ".new" copies are removed.
+  // back under its name and the ".new" copies are removed; a connection lost
+  // meanwhile leaves the ".old" copies for the next log-on to put back. A set
+  // of the shared copy goes through ReplaceSet.
   bool PutInPlace(const std::vector<CString>& names);
   // Removes the ".new" copies of a set that will not be put in place.
   void DiscardSent(const std::vector<CString>& names);
