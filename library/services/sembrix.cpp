@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 #include "library/foundation/builtin_settings.h"
@@ -88,6 +90,19 @@ size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
 size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
 
 void Wipe(char* text, size_t length) { explicit_bzero(text, length); }
+
+// Set for a scope, then as it was.
+class Raised {
+public:
+  explicit Raised(bool& flag) : m_flag(flag), m_was(flag) { flag = true; }
+  ~Raised() { m_flag = m_was; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+
+private:
+  bool& m_flag;
+  const bool m_was;
+};
 
 bool IsServiceHost(const CString& host) {
   const CString serviceHost = BuiltinSetting("SembrixServer");
@@ -401,6 +416,10 @@ bool CSembrix::Logon(CString server, CString user, CString password, int port, i
   m_Server = server;
   m_User = user;
   m_Password = password;
+  // Whoever comes next finishes or undoes what a cut connection left, before
+  // anything is read or locked; a replacement's or a lock take's own
+  // reconnection goes on with its own work.
+  if (!m_Replacing && !m_Guarded) SettleReplacement();
   return true;
 }
 
@@ -580,7 +599,7 @@ bool CSembrix::GiveUp(Outcome outcome, const CString& name) {
     m_DownloadCause.Format("The FTP site broke off the transfer of %s or refused to send it.", name.GetString());
   // A server that sends less than it announced, or the leader's Cancel, is
   // no matter of the connection.
-  if (outcome != Outcome::Short && outcome != Outcome::Cancelled) Message(kPassiveAdvice, "Info");
+  if (outcome != Outcome::Short && outcome != Outcome::Cancelled) AdvisePassive();
   Logoff(false);
   return false;
 }
@@ -598,6 +617,33 @@ CString CSembrix::StoreDoubtText(Outcome outcome, const CString& name) {
                 sent.GetString(), name.GetString());
   return text;
 }
+
+bool CSembrix::List(std::set<std::string>& names) {
+  names.clear();
+  if (!m_Curl) return false;
+  char* text = nullptr;
+  size_t length = 0;
+  FILE* memory = open_memstream(&text, &length);
+  if (!memory) return false;
+  Request request{FolderUrl(), {}};
+  request.download = memory;
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_DIRLISTONLY, 1L);
+  const bool listed = Perform(request) == Outcome::Done;
+  if (m_Curl) Curl()->curl_easy_setopt(m_Curl, CURLOPT_DIRLISTONLY, 0L);
+  std::fclose(memory);
+  std::istringstream lines(listed ? std::string(text, length) : std::string());
+  std::free(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Some servers name the files with their folder.
+    const size_t slash = line.find_last_of('/');
+    if (slash != std::string::npos) line.erase(0, slash + 1);
+    if (!line.empty()) names.insert(line);
+  }
+  return listed;
+}
+
+void CSembrix::AdvisePassive() { Message(kPassiveAdvice, "Info"); }
 
 bool CSembrix::Exists(const CString& name) { return PlainName(name) && Command("SIZE " + std::string(name)); }
 
@@ -626,7 +672,7 @@ bool CSembrix::Send(CString name, CString status) {
                                 ? TransferFailure(stored, "Unable to upload: %s\n\nTry again?", fresh, "uploading")
                                 : m_StoreDoubt + "\n\nTry again?";
     if (!AskOrGiveUp(silent, failure, "Sembrix File Upload", "uploading " + name)) {
-      if (m_StoreDoubt.IsEmpty()) Message(kPassiveAdvice, "Info");
+      if (m_StoreDoubt.IsEmpty()) AdvisePassive();
       return false;
     }
     if (!m_Curl) return false;
@@ -635,6 +681,8 @@ bool CSembrix::Send(CString name, CString status) {
 
 bool CSembrix::PutInPlace(const std::vector<CString>& names) {
   if (!m_Curl) return false;
+  // Its reconnections go on with its own renames.
+  const Raised replacing(m_Replacing);
   for (const CString& name : names)
     if (!PlainName(name)) return false;
   std::vector<bool> aside(names.size()), placed(names.size());
@@ -658,7 +706,7 @@ bool CSembrix::PutInPlace(const std::vector<CString>& names) {
           if (aside[j]) Rename(names[j] + ".old", names[j]);
         }
         DiscardSent(names);
-        Message(kPassiveAdvice, "Info");
+        AdvisePassive();
         return false;
       }
       if (!m_Curl) return false;

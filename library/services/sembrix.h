@@ -3,6 +3,7 @@
 // "status.zel" through which the leaders take turns with the shared data.
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,10 +67,18 @@ public:
   bool Send(CString name, CString status);
   // Puts the sent ".new" copies in place, keeping the copies they replace as
   // ".old" until all are in. When the user gives up, every earlier copy goes
-  // back under its name and the ".new" copies are removed.
+  // back under its name and the ".new" copies are removed; a connection lost
+  // meanwhile leaves the ".old" copies for the next log-on to put back. A set
+  // of the shared copy goes through ReplaceSet.
   bool PutInPlace(const std::vector<CString>& names);
   // Removes the ".new" copies of a set that will not be put in place.
   void DiscardSent(const std::vector<CString>& names);
+  // Puts a set of sent ".new" copies in place as one, under the guard folder
+  // and with their list ("replacing.zel": names, sizes, which stood before)
+  // beside them until the last ".old" copy is gone. When the user gives up,
+  // the earlier set goes back; a connection lost meanwhile leaves the list
+  // for the next log-on to settle.
+  bool ReplaceSet(const std::vector<CString>& names);
   bool Download(CString name, CString status);
   bool Rename(CString from, CString to);
   void Delete(CString name, CString status, bool report);
@@ -156,6 +165,8 @@ private:
   // reached again.
   bool AskOrGiveUp(bool& silent, const CString& question, const char* caption, const CString& activity);
   void AskForGuide();
+  // The advice after a transfer given up where the connection may be the cause.
+  static void AdvisePassive();
   // Done only when the server reports the stored file at the local size.
   Outcome Store(const CString& local, const CString& remote);
   // What the leader is told of a store the server answered as done but
@@ -178,11 +189,38 @@ private:
   // Without a retry or a reconnection: whether the file is in the folder.
   bool Exists(const CString& name);
   bool TakeLockGuard(const CString& name, const CString& email, const CString& phone);
+  // The guard folder, after a wait for another holder; takeOver removes one
+  // that stays (left by a connection cut while it was held).
+  bool TakeGuard(bool takeOver);
   // Removes the guard this take made, on a fresh connection when the take
   // lost its own.
   void ReleaseLockGuard();
   // Writes the record as the local "status.zel".
   bool SaveStatus();
+
+  // One file of a set being replaced: its size and whether a copy of it
+  // stood before the replacement began.
+  struct SetEntry {
+    CString name;
+    int64_t size = 0;
+    bool existed = false;
+  };
+  // The names in the unit's folder (NLST); false when none came.
+  bool List(std::set<std::string>& names);
+  // At log-on, before anything is read or locked: what a replacement cut
+  // short left is settled under the guard.
+  void SettleReplacement();
+  void Settle(const std::set<std::string>& listed);
+  // The list of a replacement (remote: the name it has on the server).
+  bool ReadSetList(const char* remote, std::vector<SetEntry>& set);
+  bool StoreSetList(const std::vector<SetEntry>& set);
+  // Every ".new" copy of the set in place; the failure question (at names
+  // the file) when a rename failed, empty when all are in.
+  CString PutSetInPlace(const std::vector<SetEntry>& set, const std::set<std::string>& listed, CString& at);
+  // The set that stood before back under its names; the new copies go.
+  void PutSetBack(const std::vector<SetEntry>& set);
+  // Whether the set's new copies are the ones in place, at their sizes.
+  bool SetInPlace(const std::vector<SetEntry>& set);
 
   CStatic m_StatusLine;
   CWnd* m_pParent;
@@ -208,6 +246,8 @@ private:
   bool m_StatusUnread = false;
   bool m_CancelOffered = false;
   bool m_Cancelled = false;
+  bool m_Guarded = false;    // this connection made the guard folder
+  bool m_Replacing = false;  // a reconnection within ReplaceSet settles nothing itself
 };
 
 

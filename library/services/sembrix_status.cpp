@@ -179,13 +179,23 @@ bool CSembrix::LockFiles(CString name, CString email, CString phone) {
   return taken;
 }
 
-bool CSembrix::TakeLockGuard(const CString& name, const CString& email, const CString& phone) {
+bool CSembrix::TakeGuard(bool takeOver) {
+  const std::string make = "MKD " + std::string(kLockGuard);
   for (int attempt = 1;; ++attempt) {
-    if (Command("MKD " + std::string(kLockGuard))) return true;
+    if (Command(make)) return m_Guarded = true;
     if (!m_Curl || attempt == kGuardTries) break;
     SetStatus("Waiting for another leader's lock", "");
     usleep(kGuardPause);
   }
+  // A take or a replacement holds it for a few commands, never while it asks
+  // anything: one that stays was left by a connection cut meanwhile.
+  if (!takeOver || !m_Curl) return false;
+  Command("RMD " + std::string(kLockGuard));
+  return m_Guarded = Command(make);
+}
+
+bool CSembrix::TakeLockGuard(const CString& name, const CString& email, const CString& phone) {
+  if (TakeGuard(false)) return true;
   // Still there: somebody's take is slow or broke off. Tell who holds the
   // data when somebody does.
   if (!Locked(name, email, phone, false, true))
@@ -202,6 +212,7 @@ void CSembrix::ClearLockGuard() {
 }
 
 void CSembrix::ReleaseLockGuard() {
+  m_Guarded = false;
   const std::string remove = "RMD " + std::string(kLockGuard);
   if (m_Curl && Command(remove)) return;
   // A read that failed under the guard logs off: left there, the guard

@@ -68,7 +68,8 @@ void RemoveSembrixFiles(CSembrix& sembrix, CString prefix) {
   static const char* const kinds[] = {"Data.bak", "Archive.bak", "DataPhoto.bak", "ArchivePhoto.bak"};
   for (const char* copy : {"", ".new", ".old"})
     for (const char* kind : kinds) sembrix.Delete(prefix + kind + copy, "Removing Existing Files", false);
-  for (const char* name : {"status.zel", "status.zel.new", "status.zel.old"})
+  // The lists beside a replacement cut short too.
+  for (const char* name : {"status.zel", "status.zel.new", "status.zel.old", "replacing.zel", "restoring.zel"})
     sembrix.Delete(name, "Removing Existing Files", false);
 }
 
@@ -265,12 +266,8 @@ bool CSembrixSettingsDlg::UpdateContact() {
 
 bool CSembrixSettingsDlg::Activate() {
   // Work not uploaded since an earlier download is asked about as at start:
-  // kept, it is this computer's update-mode data again.
-  if (Preferences.SembrixNotUploaded && KeepNotUploadedFiles()) {
-    SembrixDownloaded = true;
-    SavePreferences();
-    return true;
-  }
+  // kept, it takes the lock as a download does.
+  const bool keep = Preferences.SembrixNotUploaded && KeepNotUploadedFiles();
   if (!Preferences.SembrixNotUploaded &&
       !OKCancel("Quorvane will now download the Sembrix database from your FTP site.", "Sembrix Database", true)) {
     Preferences.SembrixActive = 0;
@@ -288,6 +285,19 @@ bool CSembrixSettingsDlg::Activate() {
     return false;
   }
   SembrixDownloaded = true;
+  switch (keep ? KeepSembrixFiles(sembrix) : KeptFiles::Download) {
+    case KeptFiles::Stop:
+      Preferences.SembrixActive = 0;
+      LogOff(sembrix);
+      return false;
+    case KeptFiles::Update:
+    case KeptFiles::ReadOnly:
+      LogOff(sembrix);
+      SavePreferences();
+      return true;
+    case KeptFiles::Download:
+      break;
+  }
   if (!DownloadSembrixDatabase(sembrix, false)) {
     Preferences.SembrixActive = 0;
     LogOff(sembrix);
@@ -326,13 +336,18 @@ bool CSembrixSettingsDlg::Deactivate(int wasActive) {
     Preferences.SembrixActive = wasActive;
     return false;
   }
-  if (!sembrix.UnlockFiles(m_Name, m_Email, m_Phone)) {
+  // A lock another leader took since (the administrator gave this
+  // computer's away) is not this computer's to give back.
+  const bool another = SembrixHeldByAnother(sembrix);
+  if (sembrix.StatusUnread() || (!another && !sembrix.UnlockFiles(m_Name, m_Email, m_Phone))) {
     Preferences.SembrixActive = wasActive;
     LogOff(sembrix);
     return false;
   }
   LogOff(sembrix);
   SembrixDownloaded = false;
+  // The work stays marked for a later activation, which takes the lock anew.
+  if (Preferences.SembrixNotUploaded) Preferences.SembrixNotUploaded = 2;
   SavePreferences();
   return true;
 }
@@ -484,7 +499,7 @@ void CSembrixSettingsDlg::OnInitializeDatabase() {
     LogOff(sembrix);
     return;
   }
-  if (!sembrix.LockFiles(m_Name, m_Email, m_Phone)) {
+  if (!TakeSembrixLock(sembrix)) {
     LogOff(sembrix);
     Preferences.SembrixActive = 0;
     return;
@@ -531,7 +546,10 @@ void CSembrixSettingsDlg::OnUnlockDatabase() {
                           : "") +
               "The Sembrix database has been unlocked.",
           "Info");
-  // As a new activation: a ticked box downloads anew and takes the lock.
+  // Whoever held it, this computer does not any more.
+  if (Preferences.SembrixNotUploaded) Preferences.SembrixNotUploaded = 2;
+  // As a new activation: a ticked box downloads anew (or keeps the work not
+  // uploaded) and takes the lock.
   Preferences.SembrixActive = 0;
   OnOK();
   Preferences.SembrixActive = m_Active;

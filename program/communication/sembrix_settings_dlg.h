@@ -73,7 +73,7 @@ class CSembrixSettingsDlg : public CDialog {
 };
 
 // The shared copy's files of one edition (prefix "QV4", "QV05"), with their
-// ".new" and ".old" copies, and the lock record.
+// ".new" and ".old" copies, the lock record and a replacement's lists.
 void RemoveSembrixFiles(CSembrix& sembrix, CString prefix);
 // What earlier editions left in the unit's folder.
 void RemoveOldSembrixFiles(CSembrix& sembrix);

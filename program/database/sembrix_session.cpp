@@ -1,5 +1,6 @@
 #include "program/database/sembrix_session.h"
 
+#include <strings.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -45,8 +46,8 @@ bool AskBypass(bool yesIsDefault) {
                "Bypass Sembrix Startup?", yesIsDefault);
 }
 
-// One line of the settings file without its line end, cut to what the
-// earlier reader took of it; a longer line keeps the next one in its place.
+// One line of the settings file without its line end, cut to most
+// characters; a longer line keeps the next one in its place.
 CString SettingsLine(FILE* file, size_t most) {
   std::string line;
   for (int c = std::fgetc(file); c != EOF && c != '\n'; c = std::fgetc(file)) line += static_cast<char>(c);
@@ -150,12 +151,11 @@ void TellUnusableFile(const CString& name, bool unopened) {
   Message(text, "Sembrix Database");
 }
 
-// Without the question when nothing follows it.
-CString UploadFailure(const CString& name, bool retry) {
+CString UploadFailure(const CString& name) {
   CString text;
   text.Format("Unable to upload %s - please ensure that your Internet connection is operating properly.",
               name.GetString());
-  return retry ? text + "\n\nTry again?" : text;
+  return text;
 }
 
 // A download of the shared copy given up (the client has logged off, the
@@ -194,7 +194,116 @@ CString ReadOnlyQuestion(const CSembrix& sembrix) {
                   "database in read-only mode?";
 }
 
+// "MM/DD/YY hh:mmx name": the lock record's newest log entry, a take.
+CString NewestTake(const SEMBRIX_STATUS& status) {
+  CString entry;
+  if (status.LogDates[0][0] != '\0')
+    entry.Format("%s %s %s", status.LogDates[0], status.LogTimes[0], status.LogNames[0]);
+  return entry;
+}
+
+// Whether somebody took the lock after this computer's last take: the
+// record's log has a newer entry. Compared by the entry, a take renamed
+// since (the contact data changed) is still this computer's; without an
+// entry of its own kept, by the leader's name.
+bool TakenSince(const SEMBRIX_STATUS& status) {
+  const CString newest = NewestTake(status), mine = FieldText(Preferences.SembrixLockTaken);
+  if (newest.IsEmpty()) return false;
+  if (!mine.IsEmpty()) return newest != mine;
+  return strncasecmp(status.LogNames[0], Preferences.SembrixContactName, sizeof status.LogNames[0] - 1) != 0;
+}
+
+// The record's lock is this computer's own take, also when the holder's
+// contact data changed since.
+bool OwnTake(const SEMBRIX_STATUS& status) {
+  const CString mine = FieldText(Preferences.SembrixLockTaken);
+  return status.Locked && !mine.IsEmpty() && NewestTake(status) == mine;
+}
+
+// This computer's own lock, renamed since: the holder becomes this leader as
+// he is now, the log stays.
+bool RenameHolder(CSembrix& sembrix) {
+  sembrix.SetHolder(Preferences.SembrixContactName, Preferences.SembrixContactEmail, Preferences.SembrixContactPhone);
+  return sembrix.WriteStatus();
+}
+
+const char kReadOnlyChoice[] =
+    "Would you like to work in read-only mode with the files on this computer? They keep the changes you have not "
+    "uploaded.\n\nAnswer 'No' to work in read-only mode with the copy on the FTP site instead: it replaces the files "
+    "on this computer, and the changes you have not uploaded are lost.";
+
+// The files kept for upload cannot be: another leader holds the lock, or
+// the record could not be read.
+CString HeldQuestion(const CSembrix& sembrix) {
+  const SEMBRIX_STATUS& status = sembrix.Status();
+  CString text;
+  if (!sembrix.StatusUnread())
+    text.Format("The Sembrix database is locked by another leader, so the files on this computer cannot be kept for "
+                "upload now.\n\nLocked By:  %s\n\nEmail:\t%s\nPhone:\t%s\n\nLogin:\t%s   %s\n\n",
+                status.Name, status.Email, status.Phone, status.Date, status.Time);
+  else if (sembrix.StatusDamage().IsEmpty())
+    text = "The lock record of the Sembrix database (status.zel) could not be read from the FTP site, so Quorvane "
+           "cannot tell whether another leader is using the database.\n\n";
+  else
+    text = sembrix.StatusDamage() + "\n\nQuorvane cannot tell whether another leader is using the database.\n\n";
+  return text + kReadOnlyChoice;
+}
+
+CString ChangedQuestion(const SEMBRIX_STATUS& status) {
+  CString text;
+  text.Format("%s took the Sembrix database on %s at %s, after your last download, and may have uploaded changes to "
+              "it. If you keep the files on this computer, your next upload replaces the copy on the FTP site and "
+              "those changes are lost.\n\nWould you like to keep the files on this computer and take the database "
+              "for your upload?\n\nAnswer 'No' to download the copy from the FTP site instead: it replaces the files "
+              "on this computer, and the changes you have not uploaded are lost.",
+              status.LogNames[0], status.LogDates[0], status.LogTimes[0]);
+  return text;
+}
+
 }  // namespace
+
+bool TakeSembrixLock(CSembrix& sembrix) {
+  if (!sembrix.LockFiles(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
+                         Preferences.SembrixContactPhone))
+    return false;
+  CopyText(Preferences.SembrixLockTaken, NewestTake(sembrix.Status()));
+  return true;
+}
+
+bool SembrixHeldByAnother(CSembrix& sembrix) {
+  return sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
+                        Preferences.SembrixContactPhone, false, false) &&
+         (sembrix.StatusUnread() || !OwnTake(sembrix.Status()));
+}
+
+KeptFiles KeepSembrixFiles(CSembrix& sembrix) {
+  if (!SembrixHeldByAnother(sembrix)) {
+    if (TakenSince(sembrix.Status())) {
+      const int answer = YesNoCancel(ChangedQuestion(sembrix.Status()), "Quorvane Sembrix", 0);
+      if (answer == IDCANCEL) return KeptFiles::Stop;
+      if (answer == IDNO) {
+        SembrixDownloaded = true;
+        return KeptFiles::Download;
+      }
+    }
+    if (OwnTake(sembrix.Status()) ? RenameHolder(sembrix) : TakeSembrixLock(sembrix)) {
+      SembrixDownloaded = true;
+      Preferences.SembrixNotUploaded = 1;
+      SavePreferences();
+      return KeptFiles::Update;
+    }
+    // Another leader took it meanwhile; the client has said who.
+  }
+  SembrixDownloaded = false;
+  const int answer = YesNoCancel(HeldQuestion(sembrix), "Sembrix Database Locked", 0);
+  if (answer == IDCANCEL) return KeptFiles::Stop;
+  // A lock record whose download was given up has logged off.
+  if (answer == IDNO) return sembrix.Connected() || LogonSembrix(sembrix, false) ? KeptFiles::Download : KeptFiles::Stop;
+  // The work stays for a later upload; the lock is not this computer's.
+  Preferences.SembrixNotUploaded = 2;
+  SavePreferences();
+  return KeptFiles::ReadOnly;
+}
 
 bool UploadSembrixAtExit(CSembrix& sembrix, bool& foreign) {
   foreign = false;
@@ -228,13 +337,14 @@ void TakeOverSembrixSettings() {
   if (!refusal.IsEmpty()) Error(refusal, "Quorvane Sembrix");
   FILE* file = refusal.IsEmpty() ? OpenPlainFileStream(path, "r") : nullptr;
   if (file) {
-    CopyText(Preferences.SembrixServer, SettingsLine(file, 47));
-    CopyText(Preferences.SembrixUser, SettingsLine(file, 27));
-    // The whole password the field holds: a shorter cut would log on with another one.
+    // Each line as far as its field holds: a shorter cut would log on as
+    // another user, with another password, or look in another folder.
+    CopyText(Preferences.SembrixServer, SettingsLine(file, sizeof Preferences.SembrixServer - 1));
+    CopyText(Preferences.SembrixUser, SettingsLine(file, sizeof Preferences.SembrixUser - 1));
     CopyText(Preferences.SembrixPassword, SettingsLine(file, sizeof Preferences.SembrixPassword - 1));
     EncodeName(Preferences.SembrixPassword, EncodeString, 1, 0);
     Preferences.SembrixPort = std::atoi(SettingsLine(file, 7));
-    CopyText(Preferences.SembrixPath, SettingsLine(file, 257));
+    CopyText(Preferences.SembrixPath, SettingsLine(file, sizeof Preferences.SembrixPath - 1));
     Preferences.SembrixPassive = std::atoi(SettingsLine(file, 7)) != 0 ? 1 : 0;
     std::fclose(file);
     SavePreferences();
@@ -257,12 +367,28 @@ bool StartSembrixSession(bool askBypass) {
     return true;
   }
   SembrixDownloaded = true;
-  if (Preferences.SembrixNotUploaded && KeepNotUploadedFiles()) return true;
-  CSembrix sembrix(AfxGetMainWnd(), "Downloading Database");
+  const bool keep = Preferences.SembrixNotUploaded && KeepNotUploadedFiles();
+  CSembrix sembrix(AfxGetMainWnd(), keep ? "Locking Database" : "Downloading Database");
   if (!LogonSembrix(sembrix, false)) {
+    // Away from the Internet under the lock the last exit kept: the exit's
+    // lock check decides about the upload.
+    if (keep && Preferences.SembrixNotUploaded == 1) {
+      Message("Quorvane could not reach your FTP site to check the lock. You go on in update mode with the files on "
+              "this computer, under the lock you kept when you last exited; when you exit, the upload checks the "
+              "lock first.",
+              "Quorvane Sembrix");
+      return true;
+    }
     if (!AskBypass(false)) return false;
     SembrixDownloaded = false;
     return true;
+  }
+  if (keep) {
+    const KeptFiles kept = KeepSembrixFiles(sembrix);
+    if (kept != KeptFiles::Download) {
+      sembrix.Logoff(false);
+      return kept != KeptFiles::Stop;
+    }
   }
   // The work folder goes also after a failed download.
   const bool downloaded = DownloadSembrixDatabase(sembrix, true);
@@ -284,11 +410,12 @@ bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
     SembrixDownloaded = false;
     return ContinueWithoutSharedCopy(atStartup);
   }
-  if (Preferences.SembrixReadOnlyPrompt == 1 &&
+  // A read-only download the leader chose already asks nothing of the lock.
+  if (SembrixDownloaded && Preferences.SembrixReadOnlyPrompt == 1 &&
       YesNo("Would you like to open the database in read-only mode?", "Sembrix Database", false)) {
     SembrixDownloaded = false;
-  } else if (sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
-                            Preferences.SembrixContactPhone, false, true)) {
+  } else if (SembrixDownloaded && sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
+                                                   Preferences.SembrixContactPhone, false, true)) {
     // The leader stopped the lock record's download: nothing more is asked.
     if (sembrix.DownloadCancelled()) return EndFailedDownload(sembrix, "status.zel", true, atStartup);
     SembrixDownloaded = false;
@@ -313,8 +440,7 @@ bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
   if (SembrixDownloaded) {
     if (DBAccess.HasNoAccess())
       SembrixDownloaded = false;
-    else if (sembrix.LockFiles(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
-                               Preferences.SembrixContactPhone))
+    else if (TakeSembrixLock(sembrix))
       lockTakenNow = true;
     else
       SembrixDownloaded = false;
@@ -397,8 +523,13 @@ bool UploadSembrixDatabase(CSembrix& sembrix, bool atExit) {
       return false;
     }
   }
-  if (!sembrix.PutInPlace(set)) return false;
-  // Archives deleted here must not come back with the next download.
+  if (!sembrix.ReplaceSet(set)) return false;
+  // Archives deleted here must not come back with the next download, nor a
+  // store of an earlier upload cut short stay beside the copy.
+  std::vector<CString> unsent;
+  for (const char* name : {kData, kArchive, kDataPhoto, kArchivePhoto})
+    if (!FileExists(JoinPath(folder, name))) unsent.emplace_back(name);
+  sembrix.DiscardSent(unsent);
   if (!FileExists(JoinPath(folder, kArchive))) sembrix.Delete(kArchive, "", false);
   if (!atExit) return true;
   sembrix.UnlockFiles(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
@@ -409,17 +540,13 @@ bool UploadSembrixDatabase(CSembrix& sembrix, bool atExit) {
 }
 
 bool UploadSembrixFile(CSembrix& sembrix, bool atExit, CString name) {
-  while (!sembrix.Send(name, "")) {
-    // A connection the client gave up cannot send; a store the server kept
-    // short the client has asked about in the words there are for it.
-    if (!sembrix.Connected() || !sembrix.StoreDoubt().IsEmpty()) return false;
-    if (!atExit) {
-      Error(UploadFailure(name, false), "Sembrix Data Upload");
-      return false;
-    }
-    if (!YesNo(UploadFailure(name, true), "Sembrix Data Upload", true)) return false;
-  }
-  return true;
+  if (sembrix.Send(name, "")) return true;
+  // The client asked whether to try again and the leader said No: asked
+  // once. A connection it gave up, or a store the server kept short, it has
+  // told in the words there are for them.
+  if (!atExit && sembrix.Connected() && sembrix.StoreDoubt().IsEmpty())
+    Error(UploadFailure(name), "Sembrix Data Upload");
+  return false;
 }
 
 void UnlockSembrixDatabase() {

@@ -6,9 +6,10 @@
 class CSembrix;
 
 // At program start, before any data file is read: takes over a settings file
-// an earlier edition left, then downloads the shared copy and takes the lock.
-// With askBypass the user may choose to work read-only on the local data.
-// False stops the start.
+// an earlier edition left, then downloads the shared copy and takes the lock,
+// or takes it for the files not uploaded that the leader keeps
+// (KeepSembrixFiles). With askBypass the user may choose to work read-only on
+// the local data. False stops the start.
 bool StartSembrixSession(bool askBypass);
 // Releases the online lock when a start is abandoned after the online step.
 void UnlockSembrixDatabase();
@@ -20,6 +21,21 @@ bool EndSembrixSession();
 // asks whether to keep the files on this computer (true) or to download the
 // shared copy over them.
 bool KeepNotUploadedFiles();
+// Logged on, the files on this computer kept for upload: the lock is taken
+// for them (Update) as after a download, once the leader has heard whether
+// another leader took it since this computer's last take. Held by another
+// leader, or unreadable: read-only work with the local files (ReadOnly) or
+// with the shared copy (Download with SembrixDownloaded false). Download with
+// SembrixDownloaded true: the shared copy replaces the local files in update
+// mode. Stop: the leader cancelled.
+enum class KeptFiles { Update, ReadOnly, Download, Stop };
+KeptFiles KeepSembrixFiles(CSembrix& sembrix);
+// Logged on: the lock record shows a lock that is neither this leader's nor
+// this computer's own take (renamed since), or cannot be read.
+bool SembrixHeldByAnother(CSembrix& sembrix);
+// Takes the lock with this leader's contact data and keeps the record's log
+// entry of the take (SembrixLockTaken).
+bool TakeSembrixLock(CSembrix& sembrix);
 // Logs on, checks the lock as the exit does, uploads the shared copy and
 // releases the lock, and logs off; false when it was not uploaded. foreign:
 // the lock record is another leader's (held or released), so this computer

@@ -732,8 +732,12 @@ struct PREFERENCES {
   int32_t SembrixDownloadPhotos;  // 0 always, 1 prompt, 2 never
   int32_t SembrixUploadPhotos;
   int32_t SembrixDistrictUpload;
-  int32_t SembrixNotUploaded;     // this installation holds the online lock
-  char Reserved2628[996];
+  // 1: this installation holds the online lock and has work not uploaded;
+  // 2: the work is still not uploaded but the lock was given back.
+  int32_t SembrixNotUploaded;
+  // "MM/DD/YY hh:mmx name": the log entry of this installation's last take of the lock.
+  char SembrixLockTaken[64];
+  char Reserved2692[932];
   // One-time prompt and handheld.
   int32_t SembrixSettingsPrompt;  // the online-service settings prompt is still to be offered
   int32_t HandheldDays;

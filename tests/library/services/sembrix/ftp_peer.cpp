@@ -41,6 +41,15 @@ bool CFtpPeer::Start(const PeerOptions& options) {
   m_root = JoinPath(folder, "home");
   m_commands = JoinPath(folder, "commands.txt");
   if (mkdir(m_root, 0700) != 0) return false;
+  return Launch(options);
+}
+
+bool CFtpPeer::Restart(const PeerOptions& options) {
+  m_peer.Stop();
+  return Launch(options);
+}
+
+bool CFtpPeer::Launch(const PeerOptions& options) {
   std::vector<std::string> arguments = {QV_SOURCE_DIR "/tests/library/services/sembrix/ftp_server.py",
                                         "--port", "{port}", "--root", std::string(m_root), "--user", options.user,
                                         "--password", options.password, "--commands", std::string(m_commands)};
@@ -56,7 +65,7 @@ bool CFtpPeer::Start(const PeerOptions& options) {
   for (const std::string& unknown : options.unknown) arguments.insert(arguments.end(), {"--unknown", unknown});
   for (const std::string& cut : options.cut) arguments.insert(arguments.end(), {"--cut", cut});
   if (options.sizeOffByOne) arguments.push_back("--size-off-by-one");
-  return m_peer.Start(arguments, nullptr, JoinPath(folder, "server.log"));
+  return m_peer.Start(arguments, nullptr, m_root + ".log");
 }
 
 std::vector<std::string> CFtpPeer::Commands() const {

@@ -37,6 +37,9 @@ public:
   static bool Available();
   static const char* Hint();
   bool Start(const PeerOptions& options);
+  // Ends the server and starts it again on the same home with options (on
+  // another port), as a server that ended comes back.
+  bool Restart(const PeerOptions& options);
   int Port() const { return m_peer.Port(); }
   // The user's home, as the server sees it.
   const CString& Root() const { return m_root; }
@@ -48,6 +51,8 @@ public:
   std::vector<std::string> Files(const char* under = "") const;
 
 private:
+  bool Launch(const PeerOptions& options);
+
   CLoopbackPeer m_peer;
   CString m_root, m_commands;
 };

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "library/foundation/success_dlg.h"
 #include "library/services/sembrix_dialogs.h"
@@ -14,6 +17,7 @@
 #include "program/database/startup_dlg.h"
 #include "tests/program/database/sembrix/sembrix_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
+#include "tests/support/next_start.h"
 #include "tests/support/test_support.h"
 #include "tools/page_dump/page_dump.h"
 
@@ -148,15 +152,16 @@ TEST_F(SembrixSettings, AfterInitializeAnExitWithoutUploadAsksAtTheNextStart) {
     std::vector<std::string> halved = {};  // stores the server keeps half of, answered as done
   };
   const ExitCase exits[] = {
-      // Initialize stores QV4Data.bak.new (1) and the lock (2); the exit's
-      // store and its silent retry are kept short, asked about once.
+      // Initialize stores QV4Data.bak.new (1), the list of the set it puts in
+      // place (2) and the lock (3); the exit's store and its silent retry are
+      // kept short, asked about once.
       {"an upload kept short",
        [] {
          for (int answer : {IDNO, IDOK}) QueueMessageBoxAnswer(answer);
          ASSERT_TRUE(EndSembrixSession());
        },
        {keptShort, notUploaded},
-       {"STOR:3", "STOR:4"}},
+       {"STOR:4", "STOR:5"}},
       {"Exit without uploading",
        ExitKeepingTheLock,
        {"Your web database will remain locked until the next time you exit Quorvane and upload your database."}},
@@ -574,11 +579,16 @@ TEST_F(SembrixSettings, DeactivatingAndActivatingAgainKeepTheWorkSinceTheDownloa
     EXPECT_EQ(ServerFile("QV4Data.bak") != initial, c.uploaded);
     EXPECT_EQ(FileExists(JoinPath(peer.Root(), "QV4Archive.bak")), c.uploaded);
     EXPECT_EQ(Stored().SembrixActive, 0);
-    EXPECT_EQ(Stored().SembrixNotUploaded, c.uploaded ? 0 : 1);
+    // Kept here, the work is marked with the lock given back.
+    EXPECT_EQ(Stored().SembrixNotUploaded, c.uploaded ? 0 : 2);
 
     ClearMessageBoxes();
     SetTestClock(CTime(2026, 6, 15, 12, 0, 0).GetTime());
-    const int downloads = peer.Count("RETR");
+    const auto copyDownloads = [this] {
+      const std::vector<std::string> commands = peer.Commands();
+      return std::count(commands.begin(), commands.end(), "RETR QV4Data.bak");
+    };
+    const auto downloads = copyDownloads();
     for (int answer : c.then) QueueMessageBoxAnswer(answer);
     EXPECT_EQ(Run([&c](CHeadlessUser& user) {
                 user.Click(Dlg::IDC_ACTIVATE);
@@ -590,7 +600,9 @@ TEST_F(SembrixSettings, DeactivatingAndActivatingAgainKeepTheWorkSinceTheDownloa
     ASSERT_EQ(MessageBoxPairs().size(), 1u);
     EXPECT_EQ(MessageBoxPairs()[0].second, c.uploaded ? "Sembrix Database" : "Quorvane Sembrix");
     EXPECT_TRUE(backuptest::Snapshot(archive) == work) << "byte for byte as before the deactivation";
-    EXPECT_EQ(peer.Count("RETR") > downloads, c.uploaded) << "downloaded only what was uploaded";
+    EXPECT_EQ(copyDownloads() > downloads, c.uploaded) << "downloaded only what was uploaded";
+    EXPECT_EQ(ServerStatus().Locked, 1) << "kept or downloaded, the files take the lock";
+    EXPECT_STREQ(ServerStatus().Name, kPat);
     EXPECT_TRUE(SembrixDownloaded);
     EXPECT_EQ(Stored().SembrixActive, 1);
     EXPECT_EQ(Stored().SembrixNotUploaded, 1);
@@ -651,16 +663,247 @@ TEST_F(SembrixSettings, PrintedSettingsMaskThePassword) {
   EXPECT_EQ(MessageBoxPairs()[1].second, "Print Password List");
 }
 
-// The provider's password of a 2005 set, carried by ConvertQV into the file
-// the first start takes over: kept whole, shown, saved again on OK, and the
-// FTP peer, which knows only that password, is reached with it. It has all
-// 19 characters the field holds.
+// Deactivated with the work kept on this computer (the lock given back), then
+// activated again keeping it: the files take the lock, or, where another
+// leader holds it, he is named and nobody works in update mode beside him.
+// Also when the administrator's Unlock runs the activation.
+TEST_F(SembrixSettings, ActivatingWithTheWorkKeptTakesTheLockOrNamesItsHolder) {
+  const auto deactivateKeepingTheWork = [] {
+    QueueMessageBoxAnswer(IDNO);  // upload it before Sembrix is deactivated?
+    ASSERT_EQ(Run([](CHeadlessUser& user) {
+                user.Click(Dlg::IDC_ACTIVATE);
+                user.Click(IDOK);
+              }),
+              IDOK);
+    ASSERT_FALSE(SembrixDownloaded);
+  };
+  const auto activate = [](CHeadlessUser& user) {
+    user.Click(Dlg::IDC_ACTIVATE);
+    user.Click(IDOK);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> meanwhile;
+    DialogScript script;
+    std::vector<int> answers;
+    std::vector<std::string> captions;
+    bool update;
+  } cases[] = {
+      {"another leader holds it",
+       [this] { ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone)); },
+       activate,
+       {IDYES, IDYES},
+       {"Quorvane Sembrix", "Sembrix Database Locked"},
+       false},
+      {"nobody holds it", [] {}, activate, {IDYES}, {"Quorvane Sembrix"}, true},
+      {"the administrator unlocks another leader's lock",
+       [this] { ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone)); },
+       [](CHeadlessUser& user) {
+         user.Click(Dlg::IDC_ACTIVATE);
+         user.Click(Dlg::IDC_UNLOCK);
+       },
+       {IDYES, IDOK, IDYES, IDYES},
+       {"Unlock Sembrix Database", "Info", "Quorvane Sembrix", "Quorvane Sembrix"},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Preferences.SembrixActive = 1;
+    unlink(JoinPath(peer.Root(), "status.zel"));
+    PutSharedCopy();
+    ASSERT_TRUE(StartSembrixSession(false));
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "not uploaded"));
+    deactivateKeepingTheWork();
+    c.meanwhile();
+    const std::string record = ServerFile("status.zel");
+    const int stores = peer.Count("STOR");
+    ClearMessageBoxes();
+    for (int answer : c.answers) QueueMessageBoxAnswer(answer);
+    EXPECT_EQ(Run(c.script), IDOK);
+    std::vector<std::string> captions;
+    for (const auto& box : MessageBoxPairs()) captions.push_back(box.second);
+    EXPECT_EQ(captions, c.captions);
+    EXPECT_EQ(SembrixDownloaded, c.update);
+    EXPECT_EQ(Local("ScoutData.qv4"), "not uploaded");
+    EXPECT_EQ(Stored().SembrixActive, 1);
+    if (c.update) {
+      EXPECT_EQ(ServerStatus().Locked, 1);
+      EXPECT_STREQ(ServerStatus().Name, kPat);
+      EXPECT_EQ(Stored().SembrixNotUploaded, 1);
+      // Another leader's start finds it held.
+      QueueMessageBoxAnswer(IDOK);
+      EXPECT_FALSE(LockAs(kLee, kLeeEmail, kLeePhone));
+    } else {
+      EXPECT_NE(MessageBoxPairs()[1].first.find("Locked By:  Lee Scouter\n\nEmail:\tlee@example.org\nPhone:\t555-0202"),
+                std::string::npos);
+      EXPECT_EQ(ServerFile("status.zel"), record) << "his lock as it was";
+      EXPECT_EQ(peer.Count("STOR"), stores);
+      EXPECT_EQ(Stored().SembrixNotUploaded, 2);
+    }
+    SembrixDownloaded = false;
+  }
+}
+
+// The administrator gave this computer's lock away and another leader took
+// it: deactivating without the upload leaves his lock as it is.
+TEST_F(SembrixSettings, DeactivatingLeavesALockAnotherLeaderTookSince) {
+  PutSharedCopy();
+  ASSERT_TRUE(StartSembrixSession(false));
+  ASSERT_TRUE(AsOtherClient([](CSembrix& other) { return other.UnlockFiles("", "", ""); }));
+  ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone));
+  const std::string record = ServerFile("status.zel");
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDNO);  // upload it before Sembrix is deactivated?
+  EXPECT_EQ(Run([](CHeadlessUser& user) {
+              user.Click(Dlg::IDC_ACTIVATE);
+              user.Click(IDOK);
+            }),
+            IDOK);
+  EXPECT_EQ(ServerFile("status.zel"), record) << "Lee's lock as it was";
+  EXPECT_FALSE(SembrixDownloaded);
+  EXPECT_EQ(Stored().SembrixActive, 0);
+  EXPECT_EQ(Stored().SembrixNotUploaded, 2);
+}
+
+// The server ends at the rename that puts the new QV4Data.bak in place while
+// the deactivation uploads first; No to every question. Sembrix stays active
+// with the lock, and once the server is back another home's start finds the
+// new set whole, settled before it read anything.
+TEST_F(SembrixSettings, ADeactivationCutBetweenTheRenamesLeavesAWholeCopy) {
+  AddArchive(2);
+  PutSharedCopy();
+  std::map<std::string, std::string> earlier;
+  for (const char* name : {"QV4Data.bak", "QV4Archive.bak"}) earlier[name] = ServerFile(name);
+  ASSERT_TRUE(StartSembrixSession(false));
+  AddArchive(3);                            // the work since the download
+  // On the server started again: QV4Data.bak aside (RNTO 1), the new one in place (2).
+  options.fatal = {"RNTO:2"};
+  ASSERT_TRUE(peer.Restart(options));
+  Preferences.SembrixPort = peer.Port();
+  ClearMessageBoxes();
+  // Upload first; try again; the guide; Sembrix stays active; not saved.
+  for (int answer : {IDYES, IDNO, IDNO, IDOK, IDNO}) QueueMessageBoxAnswer(answer);
+  EXPECT_EQ(Run([](CHeadlessUser& user) {
+              user.Click(Dlg::IDC_ACTIVATE);
+              user.Click(IDOK);
+              user.Escape();
+            }),
+            IDCANCEL);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 5u);
+  EXPECT_EQ(boxes[1].first.rfind("The FTP site stopped answering while replacing QV4Data.bak.\n\nUnable to locate", 0),
+            0u);
+  EXPECT_EQ(boxes[3].first, "Your database was not uploaded, so Sembrix stays active.");
+  EXPECT_TRUE(SembrixDownloaded);
+  EXPECT_EQ(Stored().SembrixActive, 1);
+  EXPECT_EQ(Stored().SembrixNotUploaded, 1);
+
+  BackAsAnotherHome(peer);
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDOK);   // in use by another person
+  QueueMessageBoxAnswer(IDYES);  // read-only
+  EXPECT_TRUE(StartSembrixSession(false));
+  EXPECT_EQ(peer.Files(), (std::vector<std::string>{"QV4Archive.bak", "QV4Data.bak", "status.zel"}));
+  for (const auto& [name, bytes] : earlier) EXPECT_NE(ServerFile(name.c_str()), bytes) << name << " is the new one";
+  EXPECT_TRUE(FolderExists(JoinPath(data, "Archive 3"))) << "the new set opened";
+  EXPECT_EQ(NextStartDamage(), CString());
+}
+
+// The server ends at each rename of the deactivation's upload (on the server
+// started again: QV4Data.bak aside and in place, QV4Archive.bak aside and in
+// place, then the lock record's two renames) and comes back; No to every
+// question. Another home's start finds one whole set, the earlier one byte
+// for byte or the new one, and after the next upload nothing is left beside
+// the copy.
+TEST_F(SembrixSettings, EachRenameOfTheDeactivationsUploadCutLeavesAWholeCopy) {
+  AddArchive(2);
+  for (int rename = 1; rename <= 6; ++rename) {
+    if (!InStepShare(rename)) continue;
+    SCOPED_TRACE("the server ends at RNTO " + std::to_string(rename));
+    CopyText(Preferences.SembrixContactName, kPat);
+    CopyText(Preferences.SembrixContactEmail, kPatEmail);
+    Preferences.SembrixActive = 1;
+    std::filesystem::remove_all(JoinPath(data, "Archive 3").GetString());
+    unlink(JoinPath(peer.Root(), "status.zel"));
+    PutSharedCopy();
+    std::map<std::string, std::string> earlier;
+    for (const char* name : {"QV4Data.bak", "QV4Archive.bak"}) earlier[name] = ServerFile(name);
+    ASSERT_TRUE(StartSembrixSession(false));
+    AddArchive(3);  // the work since the download
+    options.fatal = {"RNTO:" + std::to_string(rename)};
+    ASSERT_TRUE(peer.Restart(options));
+    Preferences.SembrixPort = peer.Port();
+    std::vector<std::string> asked;
+    AnswerNoExcept(asked, "Deactivate Sembrix");  // upload first; then No to everything
+    Run([](CHeadlessUser& user) {
+      user.Click(Dlg::IDC_ACTIVATE);
+      user.Click(IDOK);
+      if (!user.Ended()) user.Escape();
+    });
+
+    BackAsAnotherHome(peer);
+    AnswerNoExcept(asked, "Sembrix Database Locked");
+    EXPECT_TRUE(StartSembrixSession(false)) << "a whole copy for another home";
+    EXPECT_EQ(LeftAside(peer), std::vector<std::string>{}) << "settled before anything was read";
+    const bool earlierSet = ServerFile("QV4Data.bak") == earlier["QV4Data.bak"];
+    EXPECT_EQ(ServerFile("QV4Archive.bak") == earlier["QV4Archive.bak"], earlierSet) << "one set, never a mix";
+    EXPECT_EQ(FolderExists(JoinPath(data, "Archive 3")), !earlierSet) << "the set opened";
+
+    CopyText(Preferences.SembrixContactName, kPat);
+    CopyText(Preferences.SembrixContactEmail, kPatEmail);
+    Preferences.SembrixActive = 1;
+    SembrixDownloaded = true;
+    AnswerNoExcept(asked);
+    EXPECT_TRUE(EndSembrixSession());
+    EXPECT_EQ(peer.Files(), (std::vector<std::string>{"QV4Archive.bak", "QV4Data.bak", "status.zel"}))
+        << "nothing left beside the copy after the next upload";
+    SetMessageBoxHandler(nullptr);
+    SembrixDownloaded = false;
+  }
+}
+
+// A connection the server cuts twice in the deactivation's upload is asked
+// about once.
+TEST_F(SembrixSettings, AnUploadCutTwiceAtTheDeactivationIsAskedOnce) {
+  PutSharedCopy();
+  ASSERT_TRUE(StartSembrixSession(false));
+  options.refused = {"STOR:1", "STOR:2"};
+  ASSERT_TRUE(peer.Restart(options));
+  Preferences.SembrixPort = peer.Port();
+  ClearMessageBoxes();
+  for (int answer : {IDYES, IDNO, IDOK, IDOK, IDNO}) QueueMessageBoxAnswer(answer);
+  Run([](CHeadlessUser& user) {
+    user.Click(Dlg::IDC_ACTIVATE);
+    user.Click(IDOK);
+    user.Escape();
+  });
+  EXPECT_EQ(MessageBoxPairs(),
+            (Boxes{{"Your database has not been uploaded to the FTP site since it was downloaded. Would you like to "
+                    "upload it before Sembrix is deactivated?\n\nIf you answer 'No', the changes you made since the "
+                    "download stay only on this computer; the FTP site keeps the database of the last upload.",
+                    "Deactivate Sembrix"},
+                   {"Unable to upload: QV4Data.bak.new\n\nTry again?", "Sembrix File Upload"},
+                   {"Depending on your particular machine/firewall settings, you may need to adjust the Passive Mode "
+                    "setting on the Sembrix settings dialog.",
+                    "Info"},
+                   {"Your database was not uploaded, so Sembrix stays active.", "Deactivate Sembrix"},
+                   {"Save changes?", "Data Changed"}}));
+  EXPECT_EQ(peer.Files(), (std::vector<std::string>{"QV4Data.bak", "status.zel"}));
+}
+
+// The provider's user ID and password of a 2005 set, carried by ConvertQV
+// into the file the first start takes over: kept whole, shown, saved again
+// on OK, and the FTP peer, which knows only that log-in, is reached with
+// them. They have all 29 and 19 characters their fields hold.
 constexpr char kCarriedPassword[] = "ftp.Pass!9-Trail.19";
 static_assert(sizeof kCarriedPassword == sizeof PREFERENCES::SembrixPassword);
+constexpr char kCarriedUser[] = "troop117@northridge-scout.org";
+static_assert(sizeof kCarriedUser == sizeof PREFERENCES::SembrixUser);
 
 class ProviderPassword : public SembrixSettings {
 protected:
   void SetUp() override {
+    options.user = kCarriedUser;
     options.password = kCarriedPassword;
     SembrixSettings::SetUp();
   }
@@ -674,6 +917,7 @@ TEST_F(ProviderPassword, ACarriedPasswordIsSavedAndReachesTheOnlineCopy) {
   ASSERT_TRUE(WriteBytes(carried, std::string(lines)));
   TakeOverSembrixSettings();
   EXPECT_FALSE(FileExists(carried));
+  EXPECT_EQ(FieldText(Stored().SembrixUser), CString(kCarriedUser));
   EXPECT_EQ(FieldText(Stored().SembrixPassword), SembrixTest::Stored(kCarriedPassword));
   for (const bool typed : {false, true}) {
     SCOPED_TRACE(typed ? "typed again" : "as carried");

@@ -4,6 +4,8 @@
 #pragma once
 #include <unistd.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 
 #include "library/foundation/globals.h"
@@ -28,6 +30,31 @@ using Boxes = std::vector<std::pair<std::string, std::string>>;
 
 constexpr char kPat[] = "Pat Leader", kPatEmail[] = "pat@example.org", kPatPhone[] = "555-0101";
 constexpr char kLee[] = "Lee Scouter", kLeeEmail[] = "lee@example.org", kLeePhone[] = "555-0202";
+
+// Answers every question No (Yes where its caption is named) and every
+// message OK, keeping the captions asked.
+inline void AnswerNoExcept(std::vector<std::string>& asked, const char* yesCaption = "") {
+  SetMessageBoxHandler([&asked, yesCaption](const char*, const char* caption, UINT type) {
+    asked.emplace_back(caption ? caption : "");
+    const UINT buttons = type & MB_TYPEMASK;
+    if (buttons == MB_OK) return IDOK;
+    if (caption && std::strcmp(caption, yesCaption) == 0) return buttons == MB_OKCANCEL ? IDOK : IDYES;
+    return buttons == MB_OKCANCEL ? IDCANCEL : IDNO;
+  });
+}
+
+// What a replacement cut short leaves aside on the server (a ".new" copy
+// alone is a store that did not count, replaced by the next one).
+inline std::vector<std::string> LeftAside(const ftptest::CFtpPeer& server) {
+  std::vector<std::string> left;
+  for (const std::string& name : server.Files())
+    for (const char* mark : {".old", ".lock", "replacing.zel", "restoring.zel"})
+      if (name.find(mark) != std::string::npos) {
+        left.push_back(name);
+        break;
+      }
+  return left;
+}
 
 class SembrixTest : public backuptest::BackupTest {
 protected:
@@ -84,6 +111,27 @@ protected:
     const bool locked = other.LockFiles(name, email, phone);
     other.Logoff(false);
     return locked;
+  }
+  // Work on the unit's folder through a client of another installation.
+  bool AsOtherClient(const std::function<bool(CSembrix&)>& work) {
+    CSembrix other(nullptr, "Other installation");
+    if (!other.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), peer.Port(), 1, "", false))
+      return false;
+    const bool done = work(other);
+    other.Logoff(false);
+    return done;
+  }
+  // The server, ended by a fault, back without faults; this installation is
+  // now another home's (Lee's), active, which has downloaded nothing.
+  void BackAsAnotherHome(ftptest::CFtpPeer& server) {
+    options.fatal.clear();
+    ASSERT_TRUE(server.Restart(options));
+    Preferences.SembrixPort = server.Port();
+    CopyText(Preferences.SembrixContactName, kLee);
+    CopyText(Preferences.SembrixContactEmail, kLeeEmail);
+    Preferences.SembrixActive = 1;
+    SembrixDownloaded = false;
+    Preferences.SembrixNotUploaded = 0;
   }
   // The lock record on the server: its flag and holder.
   SEMBRIX_STATUS ServerStatus() const {

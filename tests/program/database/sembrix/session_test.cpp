@@ -188,6 +188,32 @@ TEST_F(SembrixSession, AFailedLogonAsksWhetherToWorkOnTheLocalData) {
   }
 }
 
+// Away from the Internet, the files not uploaded stay in update mode only
+// under the lock the last exit kept; with the lock given back (a
+// deactivation, another leader's lock) the start asks as any failed log-on.
+TEST_F(SembrixSession, KeptFilesWithoutTheSiteStayInUpdateModeOnlyUnderAKeptLock) {
+  Preferences.SembrixPort = 1;
+  const struct {
+    int notUploaded;
+    std::vector<std::string> captions;
+    bool update;
+  } cases[] = {
+      {1, {"Quorvane Sembrix", "Internet Connection", "Sembrix Troubleshooting", "Quorvane Sembrix"}, true},
+      {2, {"Quorvane Sembrix", "Internet Connection", "Sembrix Troubleshooting", kBypass}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.notUploaded);
+    Preferences.SembrixNotUploaded = c.notUploaded;
+    ClearMessageBoxes();
+    for (int answer : {IDYES, IDNO, IDNO, c.update ? IDOK : IDYES}) QueueMessageBoxAnswer(answer);
+    ASSERT_TRUE(StartSembrixSession(false));
+    EXPECT_EQ(SembrixDownloaded, c.update);
+    std::vector<std::string> captions;
+    for (const auto& box : MessageBoxPairs()) captions.push_back(box.second);
+    EXPECT_EQ(captions, c.captions);
+  }
+}
+
 TEST_F(SembrixSession, AStartThatDidNotUploadLastTimeAsksBeforeDownloading) {
   PutSharedCopy();
   Preferences.SembrixNotUploaded = 1;
@@ -198,7 +224,9 @@ TEST_F(SembrixSession, AStartThatDidNotUploadLastTimeAsksBeforeDownloading) {
     ASSERT_TRUE(StartSembrixSession(true)) << "Shift held: no bypass question";
     EXPECT_TRUE(SembrixDownloaded);
     EXPECT_EQ(Local("ScoutData.qv4"), "not uploaded");
-    EXPECT_EQ(peer.Count("RETR"), 0);
+    const std::vector<std::string> commands = peer.Commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "RETR QV4Data.bak"), 0);
+    EXPECT_EQ(ServerStatus().Locked, 1) << "the kept files take the lock";
   }
   // A start given up on the kept files leaves the lock and the question:
   // the changes there are still not on the service.
@@ -212,6 +240,124 @@ TEST_F(SembrixSession, AStartThatDidNotUploadLastTimeAsksBeforeDownloading) {
   ASSERT_TRUE(StartSembrixSession(false));
   EXPECT_NE(Local("ScoutData.qv4"), "not uploaded");
   EXPECT_EQ(ServerStatus().Locked, 1);
+}
+
+struct KeepCase {
+  const char* name;
+  std::function<void()> meanwhile;  // after this computer's take and the release that kept the work
+  std::vector<int> answers;         // after "continue using the current files?" Yes
+  std::string asked;                // what comes after that question, empty for nothing
+  bool update;                      // update mode on the files of this computer
+  bool copyOpened = false;          // read-only on the online copy instead
+};
+
+// The files not uploaded, kept at the start, take the lock as a download
+// does: who holds it or took it since is said first, and nobody works in
+// update mode beside another leader's lock.
+TEST_F(SembrixSession, KeepingTheFilesNotUploadedTakesTheLock) {
+  const auto release = [this] {
+    ASSERT_TRUE(AsOtherClient([](CSembrix& other) { return other.UnlockFiles(kPat, kPatEmail, kPatPhone); }));
+    Preferences.SembrixNotUploaded = 2;
+  };
+  const KeepCase cases[] = {
+      {"another leader holds it",
+       [&] {
+         release();
+         ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone));
+       },
+       {IDYES},
+       "Sembrix Database Locked: The Sembrix database is locked by another leader, so the files on this computer "
+       "cannot be kept for upload now.\n\nLocked By:  Lee Scouter\n\nEmail:\tlee@example.org\nPhone:\t555-0202",
+       false},
+      {"another leader holds it, the online copy read-only",
+       [&] {
+         release();
+         ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone));
+       },
+       {IDNO},
+       "Sembrix Database Locked: The Sembrix database is locked by another leader",
+       false,
+       true},
+      {"nobody holds it", release, {}, "", true},
+      {"the administrator unlocked it", [&] {
+         ASSERT_TRUE(AsOtherClient([](CSembrix& other) { return other.UnlockFiles("", "", ""); }));
+       },
+       {}, "", true},
+      {"another leader took it and gave it back since",
+       [&] {
+         release();
+         ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone));
+         ASSERT_TRUE(AsOtherClient([](CSembrix& other) { return other.UnlockFiles(kLee, kLeeEmail, kLeePhone); }));
+       },
+       {IDYES},
+       "Quorvane Sembrix: Lee Scouter took the Sembrix database on 06/15/26 at 12:00p, after your last download",
+       true},
+      {"its own lock, its holder renamed since",
+       [&] {
+         ASSERT_TRUE(AsOtherClient([](CSembrix& other) {
+           if (!other.ReadStatus("")) return false;
+           other.SetHolder("Pat Leader-Smith", kPatEmail, kPatPhone);
+           return other.WriteStatus();
+         }));
+         CopyText(Preferences.SembrixContactName, "Pat Leader-Smith");
+       },
+       {},
+       "",
+       true},
+      {"its own lock, the leader renamed since without the record",
+       [&] { CopyText(Preferences.SembrixContactName, "Pat Leader-Smith"); },
+       {},
+       "",
+       true},
+      {"an unreadable record, the online copy read-only",
+       [&] { ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), "not a lock record")); },
+       {IDNO},
+       "Sembrix Database Locked: The lock record of the Sembrix database (status.zel) on the FTP site is damaged",
+       false,
+       true},
+  };
+  SetTestClock(CTime(2026, 6, 15, 12, 0, 0).GetTime());
+  for (const KeepCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CopyText(Preferences.SembrixContactName, kPat);
+    unlink(JoinPath(peer.Root(), "status.zel"));
+    PutSharedCopy();
+    const std::string shared = Local("ScoutData.qv4");
+    ASSERT_TRUE(StartSembrixSession(false));
+    ASSERT_TRUE(SembrixDownloaded);
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "not uploaded"));
+    c.meanwhile();
+    const std::string record = ServerFile("status.zel");
+    const auto copyDownloads = [this] {
+      const std::vector<std::string> commands = peer.Commands();
+      return std::count(commands.begin(), commands.end(), "RETR QV4Data.bak");
+    };
+    const auto downloads = copyDownloads();
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDYES);  // continue using the current files
+    for (int answer : c.answers) QueueMessageBoxAnswer(answer);
+    ASSERT_TRUE(StartSembrixSession(false));
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), c.asked.empty() ? 1u : 2u);
+    EXPECT_EQ(boxes[0].second, "Quorvane Sembrix");
+    if (!c.asked.empty()) {
+      const std::string asked = boxes[1].second + ": " + boxes[1].first;
+      EXPECT_EQ(asked.rfind(c.asked, 0), 0u) << asked;
+    }
+    EXPECT_EQ(SembrixDownloaded, c.update);
+    EXPECT_EQ(Local("ScoutData.qv4"), c.copyOpened ? shared : "not uploaded");
+    EXPECT_EQ(copyDownloads() > downloads, c.copyOpened);
+    if (c.update) {
+      EXPECT_EQ(ServerStatus().Locked, 1);
+      EXPECT_STREQ(ServerStatus().Name, FieldText(Preferences.SembrixContactName).GetString());
+      EXPECT_EQ(Preferences.SembrixNotUploaded, 1);
+    } else {
+      EXPECT_EQ(ServerFile("status.zel"), record) << "the other leader's lock as it was";
+      EXPECT_EQ(Preferences.SembrixNotUploaded, c.copyOpened ? 0 : 2) << "the work is still to be uploaded";
+    }
+    SembrixDownloaded = false;
+  }
+  ClearTestClock();
 }
 
 TEST_F(SembrixSession, NoSharedCopyAtStartMayGoOnWithTheLocalData) {
@@ -444,6 +590,63 @@ TEST_F(SembrixSession, AnUploadFailingAtItsSecondFileLeavesTheEarlierSetWhole) {
       EXPECT_EQ(ReadBytes(JoinPath(server.Root(), name.c_str())), before[name]) << name << " as it was";
     EXPECT_EQ(Local("ScoutData.qv4"), "this week's changes");
     EXPECT_EQ(Preferences.SembrixNotUploaded, 1) << "the next start asks about the local files";
+  }
+}
+
+// The server ends at each rename of the exit's upload (the set's, then the
+// lock record's) and comes back; every question meanwhile is answered No.
+// The next start of another home finds a whole copy: the set that stood
+// before, byte for byte, or the new one, whose data it opens. After the next
+// upload nothing of either is left beside the copy.
+TEST_F(SembrixSession, AServerEndingAtARenameOfAnUploadLeavesAWholeCopy) {
+  AddArchive(2);
+  ASSERT_TRUE(BackupActiveData(target, nullptr) && BackupArchives(target, nullptr));
+  const std::string before = Local("ScoutData.qv4");
+  std::map<std::string, std::string> earlier;
+  for (const char* name : {"QV4Data.bak", "QV4Archive.bak"}) earlier[name] = ReadBytes(JoinPath(target, name));
+  const std::vector<std::string> whole = {"QV4Archive.bak", "QV4Data.bak", "status.zel"};
+  // The lock taken beforehand is RNTO 1; the exit puts QV4Data.bak aside (2)
+  // and in place (3), then QV4Archive.bak (4, 5), then releases the lock
+  // through its record's two renames (6, 7).
+  for (int rename = 2; rename <= 7; ++rename) {
+    if (!InStepShare(rename)) continue;
+    SCOPED_TRACE("the server ends at RNTO " + std::to_string(rename));
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), before));
+    ftptest::CFtpPeer server;
+    options.fatal = {"RNTO:" + std::to_string(rename)};
+    ASSERT_TRUE(server.Start(options));
+    Preferences.SembrixPort = server.Port();
+    for (const auto& [name, bytes] : earlier) ASSERT_TRUE(WriteBytes(JoinPath(server.Root(), name.c_str()), bytes));
+    {
+      CSembrix other(nullptr, "This leader");
+      ASSERT_TRUE(other.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), server.Port(), 1,
+                              "", false));
+      ASSERT_TRUE(other.LockFiles(kPat, kPatEmail, kPatPhone));
+      other.Logoff(false);
+    }
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "this week's changes"));
+    SembrixDownloaded = true;
+    Preferences.SembrixNotUploaded = 1;
+    std::vector<std::string> asked;
+    AnswerNoExcept(asked);
+    EXPECT_TRUE(EndSembrixSession());
+
+    BackAsAnotherHome(server);
+    AnswerNoExcept(asked, "Sembrix Database Locked");
+    EXPECT_TRUE(StartSembrixSession(false)) << "a whole copy for another home";
+    EXPECT_EQ(LeftAside(server), std::vector<std::string>{}) << "settled before anything was read";
+    const bool earlierSet = ReadBytes(JoinPath(server.Root(), "QV4Data.bak")) == earlier["QV4Data.bak"];
+    EXPECT_EQ(ReadBytes(JoinPath(server.Root(), "QV4Archive.bak")) == earlier["QV4Archive.bak"], earlierSet)
+        << "one set, never a mix";
+    EXPECT_EQ(Local("ScoutData.qv4"), earlierSet ? before : "this week's changes");
+
+    CopyText(Preferences.SembrixContactName, kPat);
+    CopyText(Preferences.SembrixContactEmail, kPatEmail);
+    SembrixDownloaded = true;
+    AnswerNoExcept(asked);
+    EXPECT_TRUE(EndSembrixSession());
+    EXPECT_EQ(server.Files(), whole) << "nothing left beside the copy after the next upload";
+    SetMessageBoxHandler(nullptr);
   }
 }
 
@@ -741,13 +944,22 @@ struct TakeOverCase {
 };
 
 TEST_F(SembrixSession, TheConvertersSettingsFileIsTakenOverOnceAndDeleted) {
-  const std::string longServer(60, 's'), cutServer(47, 's');
+  const std::string longServer(60, 's'), cutServer(49, 's');
   const std::string file2 = longServer + "\r\nleader\r\nsecret\r\n2121\r\n/units/42\r\n0\r\n";
+  // A 2005 set's provider account: a 29-character user ID and a server of
+  // 50 characters, of which the field holds 49.
+  const std::string server2005 = "ftp.northridge-scout-troop117.councils-hosting.org", user2005 =
+                                     "troop117@northridge-scout.org";
+  ASSERT_EQ(server2005.size(), 50u);
+  ASSERT_EQ(user2005.size(), 29u);
+  const std::string file3 = server2005 + "\r\n" + user2005 + "\r\nTrail-Mix\r\n21\r\n/\r\n1\r\n";
+  const std::string kept2005 = server2005.substr(0, 49);
   const TakeOverCase cases[] = {
       {"ftp.example.org\r\n  troop42\r\nTrail-Mix\r\n21\r\n/troop 42\r\n1\r\n", "ftp.example.org", "troop42",
        "Trail-Mix", 21, "/troop 42", 1},
       // A line longer than its field is cut; the lines after it keep their places.
       {file2.c_str(), cutServer.c_str(), "leader", "secret", 2121, "/units/42", 0},
+      {file3.c_str(), kept2005.c_str(), user2005.c_str(), "Trail-Mix", 21, "/", 1},
   };
   for (const TakeOverCase& c : cases) {
     Preferences.SembrixActive = 0;
