@@ -29,10 +29,6 @@ const char kUnsavedEnd[] =
     "\n\nYour handheld keeps its changes: mend this and sync again. No download is offered now, so that they are not "
     "overwritten.";
 
-const char kNoCopyQuestion[] =
-    "Handheld Database: Quorvane has no copy of the download your handheld holds, so it cannot tell which values "
-    "your handheld changed. Changes made on this computer since that download may be overwritten by the handheld's "
-    "older values.\n\nDo you want to load your handheld's data anyway?";
 const char kNothingSent[] =
     "Handheld Database: Nothing was loaded from your handheld: it did not send its data. The file still holds only "
     "what Quorvane wrote for it, and your handheld keeps its changes. Let the handheld's own sync finish, then sync "
