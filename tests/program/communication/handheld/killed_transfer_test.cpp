@@ -9,7 +9,8 @@
 // These steps are the engine's, the copy's and the data files' own system
 // calls, which no disk-step hook of ours numbers: the killed child traps them
 // with a seccomp filter that raises SIGSYS, and its handler counts each, kills
-// the child before the chosen one and otherwise makes the call itself.
+// the child before the chosen one and otherwise makes the call itself (on
+// x86-64, whose registers and call numbers it reads).
 #include <gtest/gtest.h>
 
 #if defined(__x86_64__)
@@ -95,55 +96,56 @@ std::string OpenedPath(long fd) {
                                                                                                    : target;
 }
 
+// A path below the test home as the steps show it; empty for one outside.
+std::string Below(const std::string& path) {
+  return path.rfind(stepRoot, 0) == 0 ? path.substr(stepRoot.size()) : std::string();
+}
+
+bool Exists(const std::string& path) {
+  struct stat found {};
+  return ::lstat(path.c_str(), &found) == 0;
+}
+
 // The step a trapped call takes, "what path" below the test home; empty for
 // a call outside it (a pipe, the test's output) or one that changes nothing.
 std::string StepOf(long number, const greg_t* r) {
   const long a1 = r[REG_RDI], a2 = r[REG_RSI], a3 = r[REG_RDX];
-  std::string what, path;
+  std::string what, path, to;
   switch (number) {
     case SYS_write: case SYS_pwrite64: case SYS_writev: case SYS_pwritev: case SYS_pwritev2:
-      what = "write", path = OpenedPath(a1); break;
+      what = "write", path = OpenedPath(a1);
+      break;
     case SYS_fsync: case SYS_fdatasync: case SYS_sync_file_range:
-      what = "sync", path = OpenedPath(a1); break;
+      what = "sync", path = OpenedPath(a1);
+      break;
     case SYS_ftruncate: case SYS_fallocate: what = "truncate", path = OpenedPath(a1); break;
     case SYS_truncate: what = "truncate", path = CalledPath(AT_FDCWD, a1); break;
     case SYS_rename: case SYS_link:
-      what = number == SYS_rename ? "rename" : "link";
-      path = CalledPath(AT_FDCWD, a1) + " to " + CalledPath(AT_FDCWD, a2); break;
-    case SYS_renameat: case SYS_renameat2: case SYS_linkat:
-      what = number == SYS_linkat ? "link" : "rename";
-      path = CalledPath(a1, a2) + " to " + CalledPath(a3, r[REG_R10]); break;
-    case SYS_unlink: case SYS_rmdir: case SYS_unlinkat: {
-      what = "remove", path = number == SYS_unlinkat ? CalledPath(a1, a2) : CalledPath(AT_FDCWD, a1);
-      // Removing what is not there changes nothing.
-      struct stat found {};
-      if (::lstat(path.c_str(), &found) != 0) return std::string();
+      what = number == SYS_link ? "link" : "rename", path = CalledPath(AT_FDCWD, a1), to = CalledPath(AT_FDCWD, a2);
       break;
-    }
-    case SYS_mkdir: what = "make folder", path = CalledPath(AT_FDCWD, a1); break;
-    case SYS_mkdirat: what = "make folder", path = CalledPath(a1, a2); break;
+    case SYS_renameat: case SYS_renameat2: case SYS_linkat:
+      what = number == SYS_linkat ? "link" : "rename", path = CalledPath(a1, a2), to = CalledPath(a3, r[REG_R10]);
+      break;
+    // Removing what is not there, making a folder or opening a file that is
+    // there without emptying it changes nothing.
+    case SYS_unlink: case SYS_rmdir: case SYS_unlinkat:
+      what = "remove", path = number == SYS_unlinkat ? CalledPath(a1, a2) : CalledPath(AT_FDCWD, a1);
+      if (!Exists(path)) return std::string();
+      break;
+    case SYS_mkdir: case SYS_mkdirat:
+      what = "make folder", path = number == SYS_mkdirat ? CalledPath(a1, a2) : CalledPath(AT_FDCWD, a1);
+      if (Exists(path)) return std::string();
+      break;
     case SYS_creat: case SYS_open: case SYS_openat: {
-      const bool at = number == SYS_openat;
-      const long flags = number == SYS_creat ? O_CREAT | O_TRUNC : at ? a3 : a2;
-      path = at ? CalledPath(a1, a2) : CalledPath(AT_FDCWD, a1);
-      struct stat found {};
-      // Opening a file that is there changes nothing unless it empties it.
-      if (!(flags & O_TRUNC) && ::lstat(path.c_str(), &found) == 0) return std::string();
-      what = "create";
+      const long flags = number == SYS_creat ? O_TRUNC : number == SYS_openat ? a3 : a2;
+      what = "create", path = number == SYS_openat ? CalledPath(a1, a2) : CalledPath(AT_FDCWD, a1);
+      if (!(flags & O_TRUNC) && Exists(path)) return std::string();
       break;
     }
     default: return std::string();
   }
-  if (path.rfind(stepRoot, 0) != 0) return std::string();
-  // Paths below the test home, for reading.
-  std::string shown;
-  for (size_t at = 0, next; at < path.size(); at = next) {
-    next = path.find(stepRoot, at);
-    if (next == std::string::npos) next = path.size();
-    shown += path.substr(at, next - at);
-    if (next < path.size()) next += stepRoot.size();
-  }
-  return what + " " + shown;
+  const std::string below = Below(path);
+  return below.empty() ? std::string() : what + " " + below + (to.empty() ? "" : " to " + Below(to));
 }
 
 void OnTrappedCall(int, siginfo_t* info, void* context) {
