@@ -303,7 +303,7 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
     if (child == 0) {
       close(names[0]);
       killStep = step;
-      if (!TrapDiskCalls()) _exit(2);
+      if (!TrapDiskCalls()) _exit(kTrapRefused);
       if (GetParam().transfer == TRANSFER::Download)
         WriteHandheldDatabase(false);
       else
@@ -323,7 +323,9 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
       for (size_t at = 0, end; (end = said.find('\n', at)) != std::string::npos; at = end + 1)
         steps->push_back(said.substr(at, end - at));
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the transfer's child ended with " << status;
+    trapRefused = WIFEXITED(status) && WEXITSTATUS(status) == kTrapRefused;
+    EXPECT_TRUE(trapRefused || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        << "the transfer's child ended with " << status;
     return false;
   }
 
@@ -386,8 +388,8 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
   // about a missing copy is answered No.
   std::vector<std::string> SyncAgain(const std::string& file) {
     ClearMessageBoxes();
-    EXPECT_TRUE(WriteHandheldDatabase(false));
     EXPECT_TRUE(WriteBytes(HandheldDatabasePath(), file));
+    SyncOwnDownloadOver();
     QueueMessageBoxAnswer(IDNO);
     Upload();
     std::vector<std::string> boxes = MessageBoxLines();
@@ -395,27 +397,25 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
     return boxes;
   }
 
+  static constexpr int kTrapRefused = 2;
   std::string handheldFile;
   Files before;
+  bool trapRefused = false;
 };
 
 // A kill before the step right after a sync leaves the disk as the kill
 // before the sync: the same trial. Within a run of writes to one file (the
 // engine's pages, a copy's pieces) the kills before its first and its last
-// write stand for the others. This run's share of the rest, and always the
-// first and the last.
+// write stand for the others.
 std::vector<int> TrialSteps(const std::vector<std::string>& steps) {
-  const auto sameWrite = [&steps](int a, int b) {
-    return b <= static_cast<int>(steps.size()) && steps[a - 1] == steps[b - 1] && steps[a - 1].rfind("write ", 0) == 0;
-  };
+  const int count = static_cast<int>(steps.size());
+  const auto is = [&steps](int step, const char* what) { return steps[step - 1].rfind(what, 0) == 0; };
+  const auto sameWrite = [&](int a, int b) { return b <= count && steps[a - 1] == steps[b - 1] && is(a, "write "); };
   std::vector<int> trials;
-  for (int step = 1; step <= static_cast<int>(steps.size()); ++step)
-    if (step == 1 || (steps[step - 2].rfind("sync ", 0) != 0 && !(sameWrite(step - 1, step) && sameWrite(step, step + 1))))
+  for (int step = 1; step <= count; ++step)
+    if (step == 1 || (!is(step - 1, "sync ") && !(sameWrite(step - 1, step) && sameWrite(step, step + 1))))
       trials.push_back(step);
-  std::vector<int> mine;
-  for (size_t k = 0; k < trials.size(); ++k)
-    if (k == 0 || k + 1 == trials.size() || InStepShare(static_cast<int>(k))) mine.push_back(trials[k]);
-  return mine;
+  return trials;
 }
 
 TEST_P(KilledTransfer, AfterAKillAtAnyDiskStepTheNextSyncTakesEveryHandheldEditAndRevertsNothing) {
@@ -425,12 +425,22 @@ TEST_P(KilledTransfer, AfterAKillAtAnyDiskStepTheNextSyncTakesEveryHandheldEditA
   Lay(before);
   Reopen();
   ASSERT_FALSE(KilledAt(0, &steps));
+  if (trapRefused) GTEST_SKIP() << "this system refuses the child its seccomp filter";
   ASSERT_GT(steps.size(), 0u);
-  if (getenv("QV_LIST_STEPS")) for (auto& s : steps) std::printf("  %s\n", s.c_str());
-  // Sides: the Download's (kept the earlier file, took the new one without
-  // its copy, with it) and the Sync's (no edit merged yet, all of them).
+  // Sides: the Download's (before its copy was in place the handheld kept
+  // its earlier file or took the new one without a copy; after, with it)
+  // and the Sync's (no edit merged yet, all of them).
   int tried = 0, kept = 0, asked = 0, took = 0, noneIn = 0, someIn = 0, allIn = 0;
-  for (const int step : TrialSteps(steps)) {
+  const std::vector<int> trials = TrialSteps(steps);
+  bool everyTrial = true;
+  for (size_t k = 0; k < trials.size(); ++k) {
+    // This run's share of the trials, and always the first and the last:
+    // every share sees both sides.
+    if (k > 0 && k + 1 < trials.size() && !InStepShare(static_cast<int>(k))) {
+      everyTrial = false;
+      continue;
+    }
+    const int step = trials[k];
     SCOPED_TRACE("killed before step " + std::to_string(step) + " (" + steps[step - 1] + ")");
     Lay(before);
     Reopen();
@@ -469,8 +479,9 @@ TEST_P(KilledTransfer, AfterAKillAtAnyDiskStepTheNextSyncTakesEveryHandheldEditA
   else
     std::printf("the kill left no edit merged %d times, some %d times, all %d times\n", noneIn, someIn, allIn);
   if (download) {
-    EXPECT_GT(asked, 0);
+    EXPECT_GT(kept + asked, 0);
     EXPECT_GT(took, 0);
+    if (everyTrial) EXPECT_GT(asked, 0);
   } else {
     EXPECT_GT(noneIn, 0);
     EXPECT_GT(allIn, 0);
