@@ -28,7 +28,6 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -223,18 +222,12 @@ const KILLED_TRANSFER kKilledTransfers[] = {
     {"Sync", TRANSFER::Sync},
 };
 
-// The handheld's edits of scouts, a family, an adult and a counselor, and
-// the fields as the records hold them after a Sync that took them.
-const char* const kHandheldEdits[] = {
-    "UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0",
-    "UPDATE Scouts SET Doctor = 'Dr. Hill' WHERE ZELRecno = 1",
-    "UPDATE Parents SET Parent1Phone1 = '555-9001' WHERE ZELRecno = 0",
-    "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
-    "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0"};
-// The desktop's own edits after the handheld took its file follow them.
+// The fields the handheld's five edits change (FiveEdits), then those the
+// desktop changed after the handheld took its file, as the records hold them
+// after a Sync that took the edits.
 const std::vector<std::string> kSynced = {"carl@hand.example", "Dr. Hill", "555-9001", "pat@hand.example",
                                           "555-8001",          "Dr. Desk", "555-7002", "Camp Pine"};
-constexpr size_t kEdits = std::size(kHandheldEdits);
+constexpr size_t kEdits = 5;
 
 class KilledTransfer : public HandheldUpload, public testing::WithParamInterface<KILLED_TRANSFER> {
  protected:
@@ -265,7 +258,7 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
   std::string WithHandheldEdits(const CString& download) {
     const CString side = JoinPath(MakeTempFolder("handheld-side"), "handheld.qv4");
     EXPECT_TRUE(CopyFileTo(download, side));
-    for (const char* sql : kHandheldEdits) EXPECT_EQ(SqliteQuery(side.str(), std::string(sql) + ";"), "");
+    for (const std::string& sql : FiveEdits()) EXPECT_EQ(SqliteQuery(side.str(), sql + ";"), "");
     return ReadBytes(side);
   }
 

@@ -396,15 +396,6 @@ TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
   if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
-// The handheld's edits of scouts, a family, an adult and a counselor.
-std::vector<std::string> FiveEdits() {
-  return {"UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0",
-          "UPDATE Scouts SET Doctor = 'Dr. Hill' WHERE ZELRecno = 1",
-          "UPDATE Parents SET Parent1Phone1 = '555-9001' WHERE ZELRecno = 0",
-          "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
-          "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0"};
-}
-
 // A member renamed on the desktop since the download (a nickname, a last
 // name corrected, an adult, a counselor) still takes the handheld's changes,
 // and keeps the desktop's new name.

@@ -36,6 +36,15 @@ inline constexpr char kNoCopyQuestion[] =
     "your handheld changed. Changes made on this computer since that download may be overwritten by the handheld's "
     "older values.\n\nDo you want to load your handheld's data anyway?";
 
+// The handheld's edits of scouts, a family, an adult and a counselor.
+inline std::vector<std::string> FiveEdits() {
+  return {"UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0",
+          "UPDATE Scouts SET Doctor = 'Dr. Hill' WHERE ZELRecno = 1",
+          "UPDATE Parents SET Parent1Phone1 = '555-9001' WHERE ZELRecno = 0",
+          "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
+          "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0"};
+}
+
 struct AWARD_ROW {
   std::string name;
   std::string date;
