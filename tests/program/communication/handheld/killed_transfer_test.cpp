@@ -192,10 +192,11 @@ bool TrapDiskCalls() {
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kNumber),
   };
-  const uint32_t kTrapped[] = {SYS_write,  SYS_pwrite64, SYS_writev,   SYS_pwritev,  SYS_pwritev2, SYS_fsync,
-                               SYS_fdatasync, SYS_sync_file_range, SYS_ftruncate, SYS_fallocate, SYS_truncate,
-                               SYS_rename, SYS_renameat, SYS_renameat2, SYS_link,    SYS_linkat,   SYS_unlink,
-                               SYS_unlinkat, SYS_rmdir,  SYS_mkdir,    SYS_mkdirat,  SYS_creat};
+  const uint32_t kTrapped[] = {SYS_write,     SYS_pwrite64,  SYS_writev,    SYS_pwritev,         SYS_pwritev2,
+                               SYS_fsync,     SYS_fdatasync, SYS_ftruncate, SYS_sync_file_range, SYS_fallocate,
+                               SYS_truncate,  SYS_rename,    SYS_renameat,  SYS_renameat2,       SYS_link,
+                               SYS_linkat,    SYS_unlink,    SYS_unlinkat,  SYS_rmdir,           SYS_mkdir,
+                               SYS_mkdirat,   SYS_creat};
   const size_t count = std::size(kTrapped);
   for (size_t i = 0; i < count; ++i)
     program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kTrapped[i], static_cast<uint8_t>(count - i), 0));
