@@ -29,10 +29,6 @@ const char kUnsavedEnd[] =
     "\n\nYour handheld keeps its changes: mend this and sync again. No download is offered now, so that they are not "
     "overwritten.";
 
-const char kNoCopyQuestion[] =
-    "Handheld Database: Quorvane has no copy of the download your handheld holds, so it cannot tell which values "
-    "your handheld changed. Changes made on this computer since that download may be overwritten by the handheld's "
-    "older values.\n\nDo you want to load your handheld's data anyway?";
 const char kNothingSent[] =
     "Handheld Database: Nothing was loaded from your handheld: it did not send its data. The file still holds only "
     "what Quorvane wrote for it, and your handheld keeps its changes. Let the handheld's own sync finish, then sync "
@@ -398,15 +394,6 @@ TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
     }
   }
   if (!skipped.empty()) GTEST_SKIP() << skipped;
-}
-
-// The handheld's edits of scouts, a family, an adult and a counselor.
-std::vector<std::string> FiveEdits() {
-  return {"UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0",
-          "UPDATE Scouts SET Doctor = 'Dr. Hill' WHERE ZELRecno = 1",
-          "UPDATE Parents SET Parent1Phone1 = '555-9001' WHERE ZELRecno = 0",
-          "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
-          "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0"};
 }
 
 // A member renamed on the desktop since the download (a nickname, a last

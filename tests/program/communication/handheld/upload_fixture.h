@@ -17,6 +17,7 @@
 #include "program/records/data_sets.h"
 #include "program/records/db_access.h"
 #include "program/records/oa_mos_fund.h"
+#include "program/records/report_services.h"
 #include "tests/program/advancement/scout_fixture.h"
 #include "tests/program/communication/handheld/handheld_fixture.h"
 #include "tests/support/next_start.h"
@@ -28,6 +29,21 @@ inline constexpr int kEagle = 1, kFamily = 0, kMother = 1;
 // The two activities: a campout (amount 100.5 nights) and a meeting.
 inline constexpr const char* kCampoutDate = "20240525";
 inline constexpr const char* kMeetingDate = "20240528";
+
+// The one question of a Sync whose file has no usable copy of its download.
+inline constexpr char kNoCopyQuestion[] =
+    "Handheld Database: Quorvane has no copy of the download your handheld holds, so it cannot tell which values "
+    "your handheld changed. Changes made on this computer since that download may be overwritten by the handheld's "
+    "older values.\n\nDo you want to load your handheld's data anyway?";
+
+// The handheld's edits of scouts, a family, an adult and a counselor.
+inline std::vector<std::string> FiveEdits() {
+  return {"UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0",
+          "UPDATE Scouts SET Doctor = 'Dr. Hill' WHERE ZELRecno = 1",
+          "UPDATE Parents SET Parent1Phone1 = '555-9001' WHERE ZELRecno = 0",
+          "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
+          "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0"};
+}
 
 struct AWARD_ROW {
   std::string name;
