@@ -12,7 +12,9 @@
 # (QUORVANE_SHARED_PARTS), so that each of the 250 test runners links in a
 # fraction of a second instead of copying the whole program.
 # The benchmarks are left out: they were a tenth of the build and no test runs
-# them; scripts/build.sh builds them optimised, where they are measured.
+# them; scripts/build.sh builds them optimised, where they are measured. The
+# tests' own code is built without line tables (QUORVANE_TEST_LINES), a
+# quarter of each test file's compile.
 # A test without a time limit of its own (tests/CMakeLists.txt sets them) has
 # 300 s, so a hang fails by name instead of using up CI's time.
 set -euo pipefail
@@ -21,7 +23,7 @@ scripts/setup.sh --test-peers
 
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF -DQUORVANE_TESTS=ON \
-  -DQUORVANE_PCH=ON -DQUORVANE_SHARED_PARTS=ON
+  -DQUORVANE_PCH=ON -DQUORVANE_SHARED_PARTS=ON -DQUORVANE_TEST_LINES=OFF
 cmake --build build-asan
 # The tests write and sync thousands of small files: on a disk every sync
 # waits for it (a fifth of the tests' time), in memory it does not. Their
