@@ -915,6 +915,12 @@ const char kNothingSent[] =
     "Nothing was loaded from your handheld: it did not send its data. The file still holds only what Quorvane "
     "wrote for it, and your handheld keeps its changes. Let the handheld's own sync finish, then sync again.";
 
+// What the leader can do with a file of another unit or an older download.
+const char kForeignFile[] =
+    "The file seems to come from another unit's download or from an older one. Nothing on this computer was "
+    "changed. If the handheld is this unit's, sync it with the computer whose download it holds; a Download "
+    "replaces everything on the handheld with this unit's data, its changes included.";
+
 const char kNoCopyQuestion[] =
     "Quorvane has no copy of the download your handheld holds, so it cannot tell which values your handheld "
     "changed. Changes made on this computer since that download may be overwritten by the handheld's older "
@@ -991,9 +997,7 @@ bool ReadHandheldDatabase(bool showMessages) {
   MEMBER_CHECK check = CheckMembers(ReadHandheldRows(db, MemberNameFields()), sent ? &*sent : nullptr);
   if (!check.foreign.IsEmpty()) {
     if (showMessages)
-      Error("Nothing was loaded from your handheld: " + check.foreign +
-                ". The file seems to come from another unit's download or from an older one.",
-            "Handheld Database");
+      Error("Nothing was loaded from your handheld: " + check.foreign + ". " + kForeignFile, "Handheld Database");
     return false;
   }
   // Without messages nobody is asked: the file merges as without copies.

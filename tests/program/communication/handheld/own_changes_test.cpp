@@ -39,7 +39,9 @@ const char kPassedOver[] =
 
 std::string Foreign(const std::string& member) {
   return "Handheld Database: Nothing was loaded from your handheld: " + member +
-         ". The file seems to come from another unit's download or from an older one.";
+         ". The file seems to come from another unit's download or from an older one. Nothing on this computer was "
+         "changed. If the handheld is this unit's, sync it with the computer whose download it holds; a Download "
+         "replaces everything on the handheld with this unit's data, its changes included.";
 }
 
 std::vector<std::string> Entries(std::string list) {
