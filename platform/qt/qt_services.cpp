@@ -90,8 +90,14 @@ void SetBoxText(QMessageBox& box, const QString& text) {
     html += QStringLiteral("<tr>");
     for (qsizetype i = 0; i < cells.size(); ++i) {
       const qsizetype span = i + 1 == cells.size() ? columns - i : 1;
-      html += QStringLiteral("<td colspan=\"%1\" style=\"white-space: pre; padding-right: 12px\">%2</td>")
+      // A line without a tab is a paragraph: it wraps as in a plain box, and
+      // the room it takes goes to the last column, not to the labels.
+      const char* space = cells.size() == 1 ? "pre-wrap" : "pre";
+      const char* width = i + 1 == cells.size() && cells.size() > 1 ? " width=\"100%\"" : "";
+      html += QStringLiteral("<td colspan=\"%1\"%2 style=\"white-space: %3; padding-right: 12px\">%4</td>")
                   .arg(span)
+                  .arg(QLatin1String(width))
+                  .arg(QLatin1String(space))
                   .arg(cells[i].isEmpty() ? QStringLiteral(" ") : cells[i].toHtmlEscaped());
     }
     html += QStringLiteral("</tr>");

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -127,6 +128,35 @@ TEST(QtMessageBox, TabbedLinesLineUp) {
   EXPECT_EQ(counts[0], counts[1]);
   EXPECT_EQ(counts[0], counts[2]);
   EXPECT_EQ(whole, QStringLiteral("Import done <all>."));
+}
+
+// A long line without a tab in such a text wraps as in a plain box: the box
+// shows all of it, and the labels before the tabs keep their own width.
+TEST(QtMessageBox, AParagraphBesideTabbedLinesWraps) {
+  UseQtWindows();
+  bool whole = false;
+  qreal labels = 0, after = 0;
+  WhenMessageBoxShows([&](QMessageBox* box) {
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    whole = label->sizeHint().width() <= label->width();
+    QTextDocument shown;
+    shown.setDefaultFont(box->font());
+    shown.setHtml(box->text());
+    shown.setTextWidth(label->width());
+    for (QTextBlock b = shown.begin(); b.isValid(); b = b.next())
+      if (b.text() == QStringLiteral("anna@example.org")) after = shown.documentLayout()->blockBoundingRect(b).x();
+    labels = QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("Email:")) + 12;
+    ScreenshotOf(box, "message_box_tabs_paragraph");
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  AfxMessageBox("Locked by another leader.\n\nEmail:\tanna@example.org\nPhone:\t555-0100\n\nAnswer 'No' to work "
+                "with the copy on the FTP site instead: it replaces the files on this computer, and the changes you "
+                "have not uploaded are lost.",
+                MB_OK);
+  EXPECT_TRUE(whole);
+  EXPECT_GT(after, 0);
+  EXPECT_LT(after, 2 * labels);
 }
 
 // A notice while the unseen loading window is active shows over the main
