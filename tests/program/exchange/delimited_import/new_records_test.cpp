@@ -364,11 +364,11 @@ TEST_F(NewRecordsTest, ALineOfMoreThan19999CharactersIsPassedOverAndTheNextLines
     int imported;
     IMPORT_LINES_READ read;
   } cases[] = {
-      {"19,999 characters", line(19999) + "\r\nAfter,Al\r\n", 2, {2, 0}},
-      {"19,999 characters and LF", line(19999) + "\nAfter,Al\n", 2, {2, 0}},
-      {"20,000 characters", line(20000) + "\r\nAfter,Al\r\nBaker,Bo\r\n", 2, {2, 1}},
-      {"two long lines", line(20001) + "\r\n" + line(45000) + "\nAfter,Al\r\n", 1, {1, 2}},
-      {"a long last line", "After,Al\r\n" + line(20001), 1, {1, 1}},
+      {"19,999 characters", line(19999) + "\r\nAfter,Al\r\n", 2, {.lines = 2, .tooLong = 0}},
+      {"19,999 characters and LF", line(19999) + "\nAfter,Al\n", 2, {.lines = 2, .tooLong = 0}},
+      {"20,000 characters", line(20000) + "\r\nAfter,Al\r\nBaker,Bo\r\n", 2, {.lines = 2, .tooLong = 1}},
+      {"two long lines", line(20001) + "\r\n" + line(45000) + "\nAfter,Al\r\n", 1, {.lines = 1, .tooLong = 2}},
+      {"a long last line", "After,Al\r\n" + line(20001), 1, {.lines = 1, .tooLong = 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
