@@ -262,8 +262,12 @@ TEST(Files, AWorkFolderIsNeverReachedThroughALink) {
     struct stat st {};
     ASSERT_EQ(lstat(work, &st), 0);
     EXPECT_EQ(S_ISDIR(st.st_mode), c.made);
-    if (!c.made) EXPECT_EQ(errno, ENOTDIR);
-    if (c.made) EXPECT_TRUE(WriteBytes(JoinPath(work, "work.tmp"), "work"));
+    if (!c.made) {
+      EXPECT_EQ(errno, ENOTDIR);
+    }
+    if (c.made) {
+      EXPECT_TRUE(WriteBytes(JoinPath(work, "work.tmp"), "work"));
+    }
     EXPECT_EQ(ReadBytes(kept), "kept");
     EXPECT_EQ(lstat(pipe, &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -516,7 +520,9 @@ TEST(Files, OnlyAPlainFileIsOpenedForReadingAndNothingWaitsOnAnotherKind) {
   }
   if (listening >= 0) ::close(listening);
   for (const CString& path : {plain, JoinPath(folder, "plain-link.txt")}) {
-    if (path != plain) ASSERT_EQ(::symlink(plain, path), 0);
+    if (path != plain) {
+      ASSERT_EQ(::symlink(plain, path), 0);
+    }
     const int fd = OpenPlainFile(path);
     ASSERT_GE(fd, 0) << path.GetString();
     char read[8] = {};

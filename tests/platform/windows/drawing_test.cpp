@@ -330,7 +330,9 @@ TEST(DrawingObjects, ADeletedObjectIsNoLongerLiveThoughJustAskedAbout) {
       EXPECT_TRUE(DeleteObject(objects[i]));
       EXPECT_FALSE(IsGdiObject(objects[i])) << count << " objects, " << i;
       EXPECT_FALSE(DeleteObject(objects[i])) << "deleted twice";
-      if (i > 0) EXPECT_TRUE(IsGdiObject(objects[0]));
+      if (i > 0) {
+        EXPECT_TRUE(IsGdiObject(objects[0]));
+      }
     }
   }
 }

@@ -138,7 +138,9 @@ TEST_F(AllOrNothingRestore, AWorkFolderGetsTheSameSwitchWithoutSyncs) {
     const bool restored = sabotage::FailingAt(step, restore);
     ClearMessageBoxes();
     // A work folder left by a failed removal goes at the next start.
-    if (restored) EXPECT_TRUE(CleanInterruptedWork(target_));
+    if (restored) {
+      EXPECT_TRUE(CleanInterruptedWork(target_));
+    }
     EXPECT_EQ(layout::Digest(target_), restored ? new_ : old_);
   }
 }
@@ -345,11 +347,12 @@ TEST_F(RetiringSwitch, AKilledSwitchReadsAsItsSettlingLeavesItWritableOrNot) {
           EXPECT_EQ(EveryEntryBelow(target_), left);
           // Told once where it could not settle the switch, else not at all.
           EXPECT_EQ(boxes.size(), settled ? 0u : 1u) << testing::PrintToString(boxes);
-          if (!settled && !boxes.empty())
+          if (!settled && !boxes.empty()) {
             EXPECT_EQ(boxes[0], "Info: The folder\n\n" + std::string(target_) +
                                     "\n\nholds files whose writing was cut short, and the folder cannot be written "
                                     "to finish it. The files that counted when it stopped are read; nothing is "
                                     "changed there.");
+          }
           told += settled ? 0 : 1;
         });
         boxes.clear();
@@ -533,7 +536,9 @@ TEST_F(HeldSwitch, ARetiredFolderGoesWholeAndComesBackWhole) {
     if (confirm) change.Confirm();
     else EXPECT_TRUE(change.PutBack());
     EXPECT_EQ(FolderExists(archive), !confirm);
-    if (!confirm) EXPECT_EQ(ReadBytes(JoinPath(archive, "Photo/Scout001.jpg")), "picture");
+    if (!confirm) {
+      EXPECT_EQ(ReadBytes(JoinPath(archive, "Photo/Scout001.jpg")), "picture");
+    }
   }
   const auto run = [&] {
     CRestoreSwitch change;

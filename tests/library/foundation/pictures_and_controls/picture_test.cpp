@@ -105,7 +105,9 @@ TEST(CImage, RefusesABitmapDeclaringMorePixelsThanItHolds) {
     WriteFixture(path, c.bytes);
     CImage image;
     EXPECT_EQ(image.Load(path), c.loads);
-    if (c.loads) EXPECT_EQ(image.Width(), 8);
+    if (c.loads) {
+      EXPECT_EQ(image.Width(), 8);
+    }
   }
 }
 

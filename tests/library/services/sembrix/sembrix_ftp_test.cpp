@@ -492,7 +492,9 @@ TEST_F(SembrixFtp, AStalledDownloadEndsAfterTheLimitAndNamesTheFile) {
     Boxes expected{{asked, "Sembrix File Download"}};
     if (!c.fetched) expected.push_back({kPassiveAdvice, "Info"});
     EXPECT_EQ(MessageBoxPairs(), expected);
-    if (c.fetched) EXPECT_EQ(ReadBytes(Local("roster.bin")), AllBytes());
+    if (c.fetched) {
+      EXPECT_EQ(ReadBytes(Local("roster.bin")), AllBytes());
+    }
     EXPECT_EQ(sembrix.Connected(), c.fetched);
     EXPECT_EQ(peer.Count("RETR"), c.fetched ? 3 : 2);
   }

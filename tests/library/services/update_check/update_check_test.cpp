@@ -634,7 +634,9 @@ TEST(UpdateChecksum, OfAFileAsSha256sumGivesIt) {
     ASSERT_TRUE(WriteBytes(file, std::string(c.text)));
     CString sum;
     EXPECT_EQ(ReadPublishedSha256(file, sum), c.read) << c.text;
-    if (c.read) EXPECT_EQ(sum, CString("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    if (c.read) {
+      EXPECT_EQ(sum, CString("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    }
   }
 }
 

@@ -48,7 +48,9 @@ protected:
   void TearDown() override {
     // What the receive or the retrieval left opens at the next start, the
     // archive as its next opening checks it.
-    if (!IsSkipped() && !HasFatalFailure()) EXPECT_EQ(NextStartDamage(), CString());
+    if (!IsSkipped() && !HasFatalFailure()) {
+      EXPECT_EQ(NextStartDamage(), CString());
+    }
     DeletionTest::TearDown();
   }
 
@@ -848,7 +850,9 @@ TEST_F(MemberTransfer, NoFileByThePackagesNamesIsReadAndItIsNamedByItsKind) {
       ReceiveRefused(folder);
       EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: " + kind.refusal(path, file.what)});
       std::filesystem::remove_all(path.GetString());
-      if (path.str().find("Photo") == std::string::npos) ASSERT_TRUE(WriteBytes(path, package));
+      if (path.str().find("Photo") == std::string::npos) {
+        ASSERT_TRUE(WriteBytes(path, package));
+      }
       const auto after = killed_saves::Read(other);
       EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
     }

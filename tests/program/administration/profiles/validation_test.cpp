@@ -151,7 +151,9 @@ TEST_F(FreshProfiles, OpensWithTheAdministratorAloneAndSavesTheSameRecordSilentl
   Open([](CHeadlessUser& user) {
     EXPECT_EQ(user.Text(Profiles::PasswordId(0)), DefaultAdministratorPassword());
     for (int row = 0; row < Profiles::kRows; ++row) {
-      if (row > 0) EXPECT_EQ(user.Text(Profiles::PasswordId(row)), CString("")) << row;
+      if (row > 0) {
+        EXPECT_EQ(user.Text(Profiles::PasswordId(row)), CString("")) << row;
+      }
       for (int area = 0; area < Profiles::kAreas; ++area) {
         EXPECT_EQ(user.Checked(Profiles::AreaId(row, area)), row == 0 ? 1 : 0) << row << " " << area;
         EXPECT_TRUE(user.IsEnabled(Profiles::AreaId(row, area)));

@@ -153,7 +153,9 @@ TEST_P(RepairLinkTest, ALinkStaysOnlyWhenTheLinkedRecordAnswersIt) {
   std::string summary;
   EXPECT_TRUE(Repair(repair, &summary, !answered).empty());
   EXPECT_EQ(repair.LinkDamage(), !answered);
-  if (!answered) EXPECT_NE(summary.find("\"Family Links:\""), std::string::npos);
+  if (!answered) {
+    EXPECT_NE(summary.find("\"Family Links:\""), std::string::npos);
+  }
   const RecordImage stored = c.from == LINK_RELATIVE ? FamilyRecord(0)
                              : c.from == LINK_ADULT  ? StoredAdult(0)
                              : c.from == LINK_POC    ? Get("POCData", kPOCBytes, 1)

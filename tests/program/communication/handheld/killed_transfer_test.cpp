@@ -250,7 +250,9 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
     ASSERT_TRUE(Activity.Write());
     // A Sync is killed as it reads the handheld's file back, after its own
     // download.
-    if (GetParam().transfer == TRANSFER::Sync) ASSERT_TRUE(WriteHandheldDatabase(false));
+    if (GetParam().transfer == TRANSFER::Sync) {
+      ASSERT_TRUE(WriteHandheldDatabase(false));
+    }
     ASSERT_TRUE(WriteBytes(HandheldDatabasePath(), handheldFile));
     before = OnDisk();
   }
@@ -475,7 +477,9 @@ TEST_P(KilledTransfer, AfterAKillAtAnyDiskStepTheNextSyncTakesEveryHandheldEditA
   if (download) {
     EXPECT_GT(kept + asked, 0);
     EXPECT_GT(took, 0);
-    if (everyTrial) EXPECT_GT(asked, 0);
+    if (everyTrial) {
+      EXPECT_GT(asked, 0);
+    }
   } else {
     EXPECT_GT(noneIn, 0);
     EXPECT_GT(allIn, 0);

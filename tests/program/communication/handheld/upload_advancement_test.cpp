@@ -192,7 +192,9 @@ TEST_F(HandheldUploadAdvancement, RankRequirementsAndThePalm) {
     EXPECT_EQ(std::string(Advancement.RequirementDate[c.requirement]), c.scout == kEagle ? stored : c.date);
     EXPECT_EQ(ScoutIndex.Changed[1][c.scout], c.flagged ? 1 : 0);
     EXPECT_EQ(ScoutIndex.Changed[0][c.scout], c.flagged ? 1 : 0);
-    if (c.scout == kEagle) EXPECT_STREQ(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[LAST_SLOT]], "20180315");
+    if (c.scout == kEagle) {
+      EXPECT_STREQ(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[LAST_SLOT]], "20180315");
+    }
   }
 }
 

@@ -222,7 +222,9 @@ class HandheldUpload : public HandheldTest {
 
   void TearDown() override {
     // What the upload left opens at the next start.
-    if (!IsSkipped() && !HasFatalFailure()) EXPECT_EQ(NextStartDamage(), CString());
+    if (!IsSkipped() && !HasFatalFailure()) {
+      EXPECT_EQ(NextStartDamage(), CString());
+    }
     DBAccess.Reset();
     HandheldTest::TearDown();
   }

@@ -98,7 +98,9 @@ TEST_F(OutsideBackup, ASetOfANewerVersionIsRefusedByNameAndNothingChanges) {
     recordversions::SetRecordVersion(JoinPath(folder, file.c_str()), test.Id, member, 3);
     BackUp();
     for (const auto& [name, bytes] : liveData)
-      if (bytes != "<folder>") ASSERT_TRUE(WriteBytes(JoinPath(data, name.c_str()), bytes));
+      if (bytes != "<folder>") {
+        ASSERT_TRUE(WriteBytes(JoinPath(data, name.c_str()), bytes));
+      }
     ASSERT_EQ(Snapshot(data), liveData);
 
     // The backup's date is asked before the archives are read.

@@ -821,7 +821,9 @@ TEST_F(SembrixSession, ACancelledDownloadAtStartChangesNothing) {
     Preferences.SembrixPort = server.Port();
     Preferences.SembrixReadOnlyPrompt = c.readOnlyChosen ? 1 : 0;
     ASSERT_TRUE(CopyFileTo(JoinPath(target, "QV4Data.bak"), JoinPath(server.Root(), "QV4Data.bak")));
-    if (c.lockRecord) ASSERT_TRUE(WriteBytes(JoinPath(server.Root(), "status.zel"), ReleasedRecord(kLee, kLeeEmail)));
+    if (c.lockRecord) {
+      ASSERT_TRUE(WriteBytes(JoinPath(server.Root(), "status.zel"), ReleasedRecord(kLee, kLeeEmail)));
+    }
     const std::vector<std::string> files = server.Files();
     std::map<std::string, std::string> before;
     for (const std::string& name : files) before[name] = ReadBytes(JoinPath(server.Root(), name.c_str()));

@@ -47,7 +47,9 @@ class ImportTest : public RecordFileTest {
   }
   void TearDown() override {
     // What the import left opens at the next start.
-    if (!IsSkipped() && !HasFatalFailure()) EXPECT_EQ(NextStartDamage(), CString());
+    if (!IsSkipped() && !HasFatalFailure()) {
+      EXPECT_EQ(NextStartDamage(), CString());
+    }
     Preferences = savedPreferences_;
     ClearTestClock();
     RecordFileTest::TearDown();

@@ -362,21 +362,21 @@ TEST_F(NewRecordsTest, ALineOfMoreThan19999CharactersIsPassedOverAndTheNextLines
     const char* what;
     std::string text;
     int imported;
-    IMPORT_LINES_READ read;
+    int lines, tooLong;  // as the import counts them
   } cases[] = {
-      {"19,999 characters", line(19999) + "\r\nAfter,Al\r\n", 2, {.lines = 2, .tooLong = 0}},
-      {"19,999 characters and LF", line(19999) + "\nAfter,Al\n", 2, {.lines = 2, .tooLong = 0}},
-      {"20,000 characters", line(20000) + "\r\nAfter,Al\r\nBaker,Bo\r\n", 2, {.lines = 2, .tooLong = 1}},
-      {"two long lines", line(20001) + "\r\n" + line(45000) + "\nAfter,Al\r\n", 1, {.lines = 1, .tooLong = 2}},
-      {"a long last line", "After,Al\r\n" + line(20001), 1, {.lines = 1, .tooLong = 1}},
+      {"19,999 characters", line(19999) + "\r\nAfter,Al\r\n", 2, 2, 0},
+      {"19,999 characters and LF", line(19999) + "\nAfter,Al\n", 2, 2, 0},
+      {"20,000 characters", line(20000) + "\r\nAfter,Al\r\nBaker,Bo\r\n", 2, 2, 1},
+      {"two long lines", line(20001) + "\r\n" + line(45000) + "\nAfter,Al\r\n", 1, 1, 2},
+      {"a long last line", "After,Al\r\n" + line(20001), 1, 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(MBCIndex.Create() && MBCData.Create());
     IMPORT_LINES_READ read;
     EXPECT_EQ(Import(IMPORT_MBCS, {1, 2, 25}, c.text, ',', &read), c.imported);
-    EXPECT_EQ(read.lines, c.read.lines);
-    EXPECT_EQ(read.tooLong, c.read.tooLong);
+    EXPECT_EQ(read.lines, c.lines);
+    EXPECT_EQ(read.tooLong, c.tooLong);
   }
   const RecordImage last = Stored("MBCData", kMBCRecord, 0, true);
   EXPECT_EQ(TextAt(last, 43), "After");

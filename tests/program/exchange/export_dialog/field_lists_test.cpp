@@ -73,7 +73,9 @@ TEST_F(FieldLists, ListOperationsMoveItemsAndSelection) {
       EXPECT_EQ(available.size() + c.after.size() - spacers, ExportLayoutFields(EXPORT_SCOUTS, 0).size());
       EXPECT_EQ(std::count(available.begin(), available.end(), "Empty Field"), 1);
       for (const std::string& name : c.after)
-        if (name != "Empty Field") EXPECT_EQ(std::count(available.begin(), available.end(), name), 0) << name;
+        if (name != "Empty Field") {
+          EXPECT_EQ(std::count(available.begin(), available.end(), name), 0) << name;
+        }
       EXPECT_EQ(user.IsEnabled(Dlg::IDC_REMOVE), !c.after.empty());
     });
   }

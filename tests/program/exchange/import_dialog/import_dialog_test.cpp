@@ -160,7 +160,9 @@ TEST_F(ImportDialog, KeyRowsNeverMoveAndNothingGoesAboveThem) {
       const Names available = FieldNames(user, Dlg::IDC_AVAILABLE);
       EXPECT_EQ(std::count(available.begin(), available.end(), kSpacer), 1);
       for (const std::string& name : c.after)
-        if (name != kSpacer) EXPECT_EQ(std::count(available.begin(), available.end(), name), 0) << name;
+        if (name != kSpacer) {
+          EXPECT_EQ(std::count(available.begin(), available.end(), name), 0) << name;
+        }
     });
   }
   EXPECT_TRUE(MessageBoxLines().empty());

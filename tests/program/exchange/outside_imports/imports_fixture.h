@@ -34,7 +34,9 @@ class OutsideImportTest : public LinksTest {
   }
   void TearDown() override {
     // What the import left opens at the next start.
-    if (!IsSkipped() && !HasFatalFailure()) EXPECT_EQ(NextStartDamage(), CString());
+    if (!IsSkipped() && !HasFatalFailure()) {
+      EXPECT_EQ(NextStartDamage(), CString());
+    }
     ClearTestClock();
     LinksTest::TearDown();
   }

@@ -268,7 +268,9 @@ class KilledSwitch : public StartUpTest, public testing::WithParamInterface<KILL
       const bool data = name.rfind("data/", 0) == 0;
       const CString path = JoinPath(data ? DataFolder() : TestHome(), name.substr(data ? 5 : 8).c_str());
       ASSERT_TRUE(MakeDirectory(bytes == "<folder>" ? path : PathFolder(path)));
-      if (bytes != "<folder>") ASSERT_TRUE(WriteBytes(path, bytes));
+      if (bytes != "<folder>") {
+        ASSERT_TRUE(WriteBytes(path, bytes));
+      }
     }
   }
 

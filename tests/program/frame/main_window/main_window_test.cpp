@@ -179,7 +179,9 @@ TEST_F(MainWindow, ThirteenShortcutKeys) {
 TEST_F(MainWindow, HelpOpensItsTopicsManualsAndTheQuestionsPage) {
   CString help = JoinPath(TestHome(), "Help");
   const CString hikora = JoinPath(TestHome(), "QV-Hikora");
-  if (!FolderExists(hikora)) ASSERT_TRUE(CreateFolder(hikora));
+  if (!FolderExists(hikora)) {
+    ASSERT_TRUE(CreateFolder(hikora));
+  }
   for (const CString& manual : {JoinPath(TestHome(), "manual.pdf"), JoinPath(hikora, "qv-hikora.pdf")})
     ASSERT_TRUE(WriteBytes(manual, "%PDF-1.4\n%%EOF\n"));
   RecordedShellOpens().clear();

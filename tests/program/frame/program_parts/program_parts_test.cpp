@@ -173,8 +173,9 @@ TEST(ProgramParts, EverySlotTheProgramFillsIsLookedAt) {
 // The state before the list runs is seen only once in a process.
 TEST(ProgramParts, NothingIsConnectedUntilTheListConnectsEveryPart) {
   for (const SLOT& slot : Slots())
-    if (slot.names[0] != "EmbedZelResources")
+    if (slot.names[0] != "EmbedZelResources") {
       EXPECT_TRUE(slot.empty()) << slot.names[0] << " was filled while the program loaded";
+    }
   EXPECT_EQ(RegisteredDeliverables(), std::set<std::string>{"zel"});
 
   ConnectProgramParts();

@@ -276,7 +276,9 @@ TEST_P(ArchivePlaceStart, OpensFromTheMenuNowAndNextTime) {
   const CString kept = JoinPath(TestHome(), "Kept Archive");
   std::filesystem::remove_all(kept.GetString());
   std::filesystem::rename(written.GetString(), (place.Linked ? kept : JoinPath(DataFolder(), place.Name)).GetString());
-  if (place.Linked) ASSERT_EQ(symlink(kept, written), 0);
+  if (place.Linked) {
+    ASSERT_EQ(symlink(kept, written), 0);
+  }
   const CString archive = JoinPath(DataFolder(), place.Name);
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE(start == 0 ? "first start" : "next start");
