@@ -32,6 +32,9 @@ static_assert(sizeof(SEMBRIX_STATUS) == 2500);
 // name, empty when unreadable) or nothing this program can use.
 enum class StatusRecord { Current, Earlier, Unreadable };
 StatusRecord ReadStatusRecord(const CString& folder, SEMBRIX_STATUS& status, CString& earlierLeader);
+// Who holds the lock, as a box tells it: "Locked By:", "Email:", "Phone:"
+// and "Login:" lines.
+CString LockHolderText(const SEMBRIX_STATUS& status);
 
 class CSembrix : public CDialog {
 public:

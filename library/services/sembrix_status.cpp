@@ -60,6 +60,13 @@ CString LoginTime(const CTime& now) {
 
 }  // namespace
 
+CString LockHolderText(const SEMBRIX_STATUS& status) {
+  CString text;
+  text.Format("Locked By:  %s\n\nEmail:\t%s\nPhone:\t%s\n\nLogin:\t%s   %s", status.Name, status.Email,
+              status.Phone, status.Date, status.Time);
+  return text;
+}
+
 StatusRecord ReadStatusRecord(const CString& folder, SEMBRIX_STATUS& status, CString& earlierLeader) {
   const int64_t size = GetFileSize(kStatusFile, folder);
   if (size == static_cast<int64_t>(sizeof status)) {
@@ -144,13 +151,10 @@ bool CSembrix::Locked(CString name, CString email, CString phone, bool atExit, b
     return false;
   }
   if (!m_Status.Locked || SameLeader(m_Status, name, email)) return false;
-  if (showMessage) {
-    CString text;
-    text.Format("The data files are currently in use by another person and cannot be updated.\n\nLocked By:  "
-                "%s\n\nEmail:\t%s\nPhone:\t%s\n\nLogin:\t%s   %s",
-                m_Status.Name, m_Status.Email, m_Status.Phone, m_Status.Date, m_Status.Time);
-    Message(text, "Info");
-  }
+  if (showMessage)
+    Message("The data files are currently in use by another person and cannot be updated.\n\n" +
+                LockHolderText(m_Status),
+            "Info");
   return true;
 }
 

@@ -238,9 +238,9 @@ CString HeldQuestion(const CSembrix& sembrix) {
   const SEMBRIX_STATUS& status = sembrix.Status();
   CString text;
   if (!sembrix.StatusUnread())
-    text.Format("The Sembrix database is locked by another leader, so the files on this computer cannot be kept for "
-                "upload now.\n\nLocked By:  %s\n\nEmail:\t%s\nPhone:\t%s\n\nLogin:\t%s   %s\n\n",
-                status.Name, status.Email, status.Phone, status.Date, status.Time);
+    text = "The Sembrix database is locked by another leader, so the files on this computer cannot be kept for "
+           "upload now.\n\n" +
+           LockHolderText(status) + "\n\n";
   else if (sembrix.StatusDamage().IsEmpty())
     text = "The lock record of the Sembrix database (status.zel) could not be read from the FTP site, so Quorvane "
            "cannot tell whether another leader is using the database.\n\n";
