@@ -498,9 +498,11 @@ TEST_P(KilledTransfer, AfterAKillAtAnyDiskStepTheNextSyncTakesEveryHandheldEditA
 // newcomer none of the handheld's values. Where the delete did not go
 // through the counselor keeps his place, with the handheld's value or, when
 // his place was noted as freed already, his own.
-TEST_P(KilledTransfer, AKilledDeleteNeverLetsTheNextSyncMergeIntoTheNewcomerInItsPlace) {
+// The handheld took the download (the fixture's Download row).
+class KilledDelete : public KilledTransfer {};
+
+TEST_P(KilledDelete, NeverLetsTheNextSyncMergeIntoTheNewcomerInItsPlace) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
-  if (GetParam().transfer != TRANSFER::Download) GTEST_SKIP() << "one run is enough";
   // The handheld holds the download with its edits.
   ASSERT_TRUE(WriteBytes(HandheldDatabasePath(), handheldFile));
   const auto deleteCounselor = [] {
@@ -551,6 +553,8 @@ TEST_P(KilledTransfer, AKilledDeleteNeverLetsTheNextSyncMergeIntoTheNewcomerInIt
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTransfer, KilledTransfer, testing::ValuesIn(kKilledTransfers),
+                         [](const testing::TestParamInfo<KILLED_TRANSFER>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(AfterADownload, KilledDelete, testing::Values(kKilledTransfers[0]),
                          [](const testing::TestParamInfo<KILLED_TRANSFER>& info) { return info.param.name; });
 
 }  // namespace
