@@ -7,6 +7,7 @@
 #include "library/foundation/program_info.h"
 #include "program/activities/activity_lists.h"
 #include "program/activities/define_activity_types_dlg.h"
+#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/kept_records.h"
@@ -77,6 +78,7 @@ bool DeleteActivity() {
   CWaitCursor wait;
   return SaveAsOne(
       [&] {
+        NoteFreedPlace(HANDHELD_PLACE::Activity, slot);
         Activity.Remove(Activity.Current, true);
         Attend.Reset();
         ActivityDesc.Reset();

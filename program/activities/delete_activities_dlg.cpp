@@ -6,6 +6,7 @@
 #include "library/foundation/program_info.h"
 #include "library/foundation/statistics.h"
 #include "program/activities/activity_lists.h"
+#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/records/command_guards.h"
 #include "program/shared/feature_notes.h"
 #include "program/records/activity.h"
@@ -54,6 +55,7 @@ bool FoldActivityIntoPriorTotals(int position) {
   Attend.Reset();
   ActivityDesc.Reset();
   if (!Attend.Write(slot) || !ActivityDesc.Write(slot)) return false;
+  NoteFreedPlace(HANDHELD_PLACE::Activity, slot);
   Activity.Remove(position, true);
   return true;
 }

@@ -12,6 +12,7 @@
 #include "program/administration/delete_archive_member_dlg.h"
 #include "program/administration/member_archiving.h"
 #include "program/administration/scout_to_adult.h"
+#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/records/command_guards.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
@@ -53,6 +54,7 @@ bool RemoveScout(int slot) {
   const int family = ScoutData.FamilyRecord;
   const bool hasFamily = family >= 0 && family < FAMILY_RECORDS;
   if (hasFamily && !ParentData.Read(family)) return false;
+  NoteFreedPlace(HANDHELD_PLACE::Scout, slot);
   ScoutIndex.Remove(ScoutIndex.GetIndex(slot), true);
   UnitInfo.Patrol[slot] = UNIT_NO_PATROL;
   if (!ScoutIndex.Write() || !UnitInfo.Write()) return false;
@@ -62,6 +64,7 @@ bool RemoveScout(int slot) {
       BreakParent1Links(true, true, true);
       BreakParent2Links(true, true, true);
       BreakAltRelativeLinks(true, true, true);
+      NoteFreedPlace(HANDHELD_PLACE::Family, family);
       ParentIndex.Remove(family);
       if (!ParentIndex.Write()) return false;
       ParentData.Reset();
@@ -76,6 +79,7 @@ bool RemoveAdult(int slot) {
   if (!AdultData.Read(slot, CString(), false)) return false;
   AdultIndex.Current = AdultIndex.GetIndex(slot);
   BreakAdultLinks(true, true, true);
+  NoteFreedPlace(HANDHELD_PLACE::Adult, slot);
   AdultIndex.Remove(AdultIndex.Current, true);
   if (!AdultIndex.Write()) return false;
   ClearAdultActivities(slot);
@@ -164,6 +168,7 @@ bool DeleteMBC() {
       [slot] {
         if (!MBCData.Read(slot, CString(), false)) return false;
         BreakMBCLinks(true, true, true);
+        NoteFreedPlace(HANDHELD_PLACE::Counselor, slot);
         MBCIndex.Remove(MBCIndex.Current, true);
         MBCData.Reset();
         return MBCIndex.Write() && MBCData.Write(slot);

@@ -8,6 +8,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/string_utils.h"
 #include "library/foundation/window_layout.h"
+#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
@@ -242,6 +243,10 @@ void CNewDataFilesDlg::OnOK() {
   for (int i = 0; i < list->GetCount(); ++i)
     if (list->GetSel(i) > 0) selected[list->GetItemData(i)] = 1;
   const int open = FileSet;
+  // New files, or another folder's, take the places of the members and
+  // activities a handheld was given.
+  if (m_Active || (!m_ActiveFolder.IsEmpty() && RemoveChars(m_ActiveFolder, "/ ", " ") != FileDir[kActiveSet]))
+    NoteReplacedSet();
   bool created = true;
   {
     CWaitCursor wait;

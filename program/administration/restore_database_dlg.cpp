@@ -10,6 +10,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
+#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/database/restore_set.h"
 #include "program/database/startup.h"
 #include "program/records/data_checks.h"
@@ -102,6 +103,9 @@ bool CRestoreDatabaseDlg::Restore() {
   DataFilesDamaged = false;
   CStatic* status = static_cast<CStatic*>(GetDlgItem(IDC_STATUS));
   CRestoreRun run;
+  // What the backup holds takes the places of the members and activities a
+  // handheld was given.
+  NoteReplacedSet();
   const bool done = run.Begin() && RestoreActiveData(m_Folder, m_RestoreFiles != 0, m_RemoveExisting != 0, status, true) &&
                     RestoreArchives(m_Folder, status) && RestoreActivePhotos(m_Folder, status) &&
                     RestoreArchivePhotos(m_Folder, status);

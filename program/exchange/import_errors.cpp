@@ -9,7 +9,7 @@
 #include "program/advancement/rules/import_check.h"
 
 void ListImportErrors(const std::vector<IMPORT_ERROR_PART>& parts, bool append, const CString& told,
-                      const CString& unwritten) {
+                      const CString& unwritten, const char* caption) {
   if (std::all_of(parts.begin(), parts.end(), [](const IMPORT_ERROR_PART& part) { return part.entries.empty(); }))
     return;
   const CString path = ImportErrorsPath();
@@ -27,9 +27,9 @@ void ListImportErrors(const std::vector<IMPORT_ERROR_PART>& parts, bool append, 
     written = std::fclose(file) == 0 && written;
   }
   if (!written) {
-    Message(unwritten + "\"" + path + "\".", "Info");
+    Message(unwritten + "\"" + path + "\".", caption);
     return;
   }
-  Message(told, "Info");
+  Message(told, caption);
   ShellOpen(path);
 }

@@ -15,7 +15,7 @@ struct IMPORT_ERROR_PART {
 // Writes the parts that have entries to "Import Errors.txt" (after what the
 // file holds when append is set, else afresh), tells the user `told` and
 // opens the list. When the list cannot be written the user is told
-// `unwritten` followed by the list's path in quotes instead. Nothing
-// happens when no part has an entry.
+// `unwritten` followed by the list's path in quotes instead, each in a box
+// with the caption. Nothing happens when no part has an entry.
 void ListImportErrors(const std::vector<IMPORT_ERROR_PART>& parts, bool append, const CString& told,
-                      const CString& unwritten);
+                      const CString& unwritten, const char* caption = "Info");

@@ -7,6 +7,7 @@
 #include "library/foundation/date8.h"
 #include "library/foundation/parsers.h"
 #include "library/foundation/string_utils.h"
+#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/exchange/import_lines.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
@@ -176,6 +177,8 @@ bool EraseScoutsAndFamilies() {
   std::vector<int> oldScouts;
   for (int p = 1; p <= ScoutIndex.Listed(); ++p) oldScouts.push_back(ScoutIndex.Order[p]);
   if (!BreakFamilyLinks()) return false;
+  NoteReplacedPlaces(HANDHELD_PLACE::Scout);
+  NoteReplacedPlaces(HANDHELD_PLACE::Family);
   ClearOldScoutsActivities(oldScouts);
   return ScoutIndex.Create() && ScoutData.Create() && Advancement.Create() && Varsity.Create() &&
          Venture.Create() && SeaScout.Create() && DutyToGod.Create() && ScoutFund.Create() && ScoutOA.Create() &&

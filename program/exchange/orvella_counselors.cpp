@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "library/foundation/parsers.h"
+#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/exchange/field_layouts.h"
 #include "program/exchange/import_lines.h"
 #include "program/records/adult_data.h"
@@ -86,6 +87,7 @@ bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vect
 
 bool RemoveAllCounselors(std::vector<int>& removed) {
   removed.clear();
+  NoteReplacedPlaces(HANDHELD_PLACE::Counselor);
   for (int p = 1; p <= MBCIndex.Listed(); ++p) {
     const int slot = MBCIndex.Order[p];
     if (!MBCData.Read(slot, CString(), false)) return false;

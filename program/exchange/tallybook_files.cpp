@@ -14,6 +14,7 @@
 #include "library/reporting/record_fields.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
@@ -169,6 +170,8 @@ void CountRecords(const std::vector<Record>& records, int slots, TALLYBOOK_COUNT
 // Every member file of scouts, families and adults empty, and no counselor
 // or contact linked to a member that goes.
 bool EmptyMemberFiles() {
+  for (HANDHELD_PLACE kind : {HANDHELD_PLACE::Scout, HANDHELD_PLACE::Family, HANDHELD_PLACE::Adult})
+    NoteReplacedPlaces(kind);
   const bool created = ScoutIndex.Create() && ScoutData.Create() && Advancement.Create() && Varsity.Create() &&
                        Venture.Create() && SeaScout.Create() && DutyToGod.Create() && EagleHonorRoll.Create() &&
                        ScoutFund.Create() && ScoutOA.Create() && ScoutMOS.Create() && ParentIndex.Create() &&

@@ -10,6 +10,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "platform/files.h"
+#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/records/adult_data.h"
 #include "program/records/data_checks.h"
 #include "program/records/kept_records.h"
@@ -220,6 +221,7 @@ bool SaveWOLKCounselors(const std::vector<WOLK_MBC_DATA>& chosen, bool replace) 
       [&] {
         removed.clear();
         if (replace) {
+          NoteReplacedPlaces(HANDHELD_PLACE::Counselor);
           for (int p = 1; p <= MBCIndex.Listed(); ++p) {
             const int slot = MBCIndex.Order[p];
             if (!MBCData.Read(slot, CString(), false)) return false;

@@ -12,6 +12,7 @@
 #include "library/foundation/record_formatters.h"
 #include "platform/files.h"
 #include "program/advancement/rules/derived_dates.h"
+#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/members/member_sheet_calls.h"
 #include "program/members/scoutnet_checks.h"
 #include "program/records/command_guards.h"
@@ -492,6 +493,7 @@ bool CScoutMain::MoveFamily() {
   for (FAMILY_PERSON* r : relatives) DropRelativeLink<CPOCData>(r->POCLink);
   for (FAMILY_PERSON* r : relatives) DropRelativeLink<CMBCData>(r->MBCLink);
   for (FAMILY_PERSON* r : relatives) DropRelativeLink<CAdultData>(r->AdultLink);
+  NoteFreedPlace(HANDHELD_PLACE::Family, oldRecord);
   ParentIndex.Remove(oldRecord);
   old->Reset();
   return ParentIndex.Write() && old->Write(oldRecord);

@@ -54,6 +54,14 @@ CString NumberedCopyPath(int number) {
   return JoinPath(HandheldFolder(), name);
 }
 
+// Opens a copy for reading when it is a plain file of a size a copy may
+// have; false otherwise (a link, a pipe, anything but a file).
+bool OpenCopyAt(const CString& path, CDaoDatabase& copy) {
+  struct stat found {};
+  if (::lstat(path, &found) != 0 || !S_ISREG(found.st_mode) || found.st_size > kLargestCopy) return false;
+  return copy.Open(path, false, true);
+}
+
 }  // namespace
 
 CString NewHandheldMark() {
@@ -112,9 +120,16 @@ void KeepReadBackCopy(const CString& mark) {
   if (own > 0) std::remove(HandheldCopyPath(CString()));
 }
 
-bool OpenHandheldCopy(const CString& mark, CDaoDatabase& copy) {
-  const CString path = HandheldCopyPath(mark);
-  struct stat found {};
-  if (::lstat(path, &found) != 0 || !S_ISREG(found.st_mode) || found.st_size > kLargestCopy) return false;
-  return copy.Open(path, false, true);
+std::vector<CString> KeptHandheldMarks() {
+  std::vector<CString> paths;
+  for (int number : KeptNumbers()) paths.push_back(NumberedCopyPath(number));
+  paths.push_back(HandheldCopyPath(CString()));
+  std::vector<CString> marks;
+  for (const CString& path : paths) {
+    CDaoDatabase copy;
+    if (OpenCopyAt(path, copy)) marks.push_back(HandheldFileMark(copy));
+  }
+  return marks;
 }
+
+bool OpenHandheldCopy(const CString& mark, CDaoDatabase& copy) { return OpenCopyAt(HandheldCopyPath(mark), copy); }

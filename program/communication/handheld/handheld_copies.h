@@ -5,6 +5,8 @@
 // handheld changed against the copy of the mark its file brings back, so a
 // download the handheld never took moves nothing on.
 #pragma once
+#include <vector>
+
 #include "platform/cstring.h"
 
 class CDaoDatabase;
@@ -31,6 +33,10 @@ bool KeepDownloadCopy(const CString& mark);
 // of its mark, and the copies of every other download go, the one kept from
 // before marks included: the handheld holds this one.
 void KeepReadBackCopy(const CString& mark);
+// The copies kept now, each by the mark it carries (the copy kept before
+// downloads were marked by an empty mark); one that cannot be opened has none
+// and is left out.
+std::vector<CString> KeptHandheldMarks();
 // Opens the copy of the mark for reading when it is a plain file of a size a
 // copy may have; false otherwise (a link, a pipe, anything but a file).
 bool OpenHandheldCopy(const CString& mark, CDaoDatabase& copy);

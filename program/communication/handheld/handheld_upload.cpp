@@ -25,10 +25,12 @@
 #include "program/advancement/rules/derived_dates.h"
 #include "program/communication/handheld/handheld_copies.h"
 #include "program/communication/handheld/handheld_download.h"
+#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/communication/handheld/handheld_schema.h"
 #include "program/communication/handheld/handheld_upload_rows.h"
 #include "program/communication/handheld/handheld_values.h"
 #include "program/database/startup.h"
+#include "program/exchange/import_errors.h"
 #include "program/members/family_copy.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
@@ -629,6 +631,7 @@ struct MEMBER_TABLE {
   const char* table;
   const char* kind;
   const char* title;
+  HANDHELD_PLACE place;
   int (*count)();
   HANDHELD_ROW (*now)(int key);
   bool (*listed)(int key);
@@ -636,7 +639,7 @@ struct MEMBER_TABLE {
 };
 
 const MEMBER_TABLE kMemberTables[] = {
-    {"Scouts", "scout", "Scout", [] { return RecordsOnFile(ScoutData.Catalogue); },
+    {"Scouts", "scout", "Scout", HANDHELD_PLACE::Scout, [] { return RecordsOnFile(ScoutData.Catalogue); },
      [](int key) {
        if (!ScoutData.Read(key)) return HANDHELD_ROW();
        return HANDHELD_ROW{{"Name", HandheldMemberName(ScoutData.Name)},
@@ -644,14 +647,15 @@ const MEMBER_TABLE kMemberTables[] = {
                            {"ParentRecno", CString(std::to_string(ScoutData.FamilyRecord))}};
      },
      [](int key) { return ScoutIndex.GetIndex(key) > 0; }, &PASSED_KEYS::scouts},
-    {"Adults", "adult", "Adult", [] { return RecordsOnFile(AdultData.Catalogue); },
+    {"Adults", "adult", "Adult", HANDHELD_PLACE::Adult, [] { return RecordsOnFile(AdultData.Catalogue); },
      [](int key) {
        if (!AdultData.Read(key)) return HANDHELD_ROW();
        return HANDHELD_ROW{{"Name", HandheldMemberName(AdultData.Name)},
                            {"DOB", HandheldShortDate(GetAdultDOB(nullptr, true))}};
      },
      [](int key) { return AdultIndex.GetIndex(key) > 0; }, &PASSED_KEYS::adults},
-    {"MBC", "merit badge counselor", "Merit badge counselor", [] { return RecordsOnFile(MBCData.Catalogue); },
+    {"MBC", "merit badge counselor", "Merit badge counselor", HANDHELD_PLACE::Counselor,
+     [] { return RecordsOnFile(MBCData.Catalogue); },
      [](int key) {
        if (!MBCData.Read(key)) return HANDHELD_ROW();
        return HANDHELD_ROW{{"Name", HandheldMemberName(MBCData.Name)}};
@@ -693,7 +697,8 @@ std::pair<std::string, std::string> NameParts(const CString& name) {
 
 // Whether the member the copy's row was written for still holds his place
 // under another name: one of his two names as it was, and every other field
-// that tells members apart (birth date, family) as it was.
+// that tells members apart (birth date, family) as it was. Asked only of a
+// place not freed since the download.
 bool RenamedSince(const HANDHELD_ROW& sent, const HANDHELD_ROW& now) {
   for (const auto& [field, value] : now)
     if (field != "Name" && Field(sent, field.c_str()) != value) return false;
@@ -710,26 +715,31 @@ struct MEMBER_CHECK {
   std::vector<CString> named;
 };
 
-// A row is its member's when its "Name" is the record's, or when it is the
-// name the copy holds for the key and he still holds his place (renamed
-// since). A row of a member deleted since, or whose place another took, is
-// passed over. Keys past the records are the mergers' to pass over.
-MEMBER_CHECK CheckMembers(const HANDHELD_ROWS& rows, const HANDHELD_ROWS* sent) {
+// A row is its member's when his place was not freed since the download
+// (freed: the places noted so for the copy) and its "Name" is the record's,
+// or it is the name the copy holds for the key and he still holds his place
+// (renamed since). A row of a member deleted since, or whose place another
+// took, is passed over, whatever the newcomer's name. Keys past the records
+// are the mergers' to pass over.
+MEMBER_CHECK CheckMembers(const HANDHELD_ROWS& rows, const HANDHELD_ROWS* sent, const CFreedPlaces& freed) {
   MEMBER_CHECK check;
   for (const MEMBER_TABLE& members : kMemberTables) {
     const auto table = rows.find(members.table);
     if (table == rows.end()) continue;
     const int count = members.count();
     for (const auto& [key, row] : table->second) {
-      if (key >= count) continue;
+      const bool kept = !freed.Freed(members.place, key);
+      // A place freed past the records (its file made anew, shorter) is
+      // named as any other freed; no record of it is read.
+      if (key >= count && kept) continue;
       const CString written = Field(row, "Name");
-      const HANDHELD_ROW now = members.now(key);
+      const HANDHELD_ROW now = key < count ? members.now(key) : HANDHELD_ROW();
       const CString own = Field(now, "Name");
-      if (written == own) continue;
+      if (written == own && kept) continue;
       const HANDHELD_ROW* given = sent ? RowOf(*sent, members.table, key) : nullptr;
       if (given && Field(*given, "Name") == written) {
         const bool there = members.listed(key) && own != ", " && !own.IsEmpty();
-        if (there && RenamedSince(*given, now)) continue;
+        if (kept && there && RenamedSince(*given, now)) continue;
         (check.passed.*members.passed).insert(key);
         check.named.push_back(CString(members.title) + " \"" + written + "\"");
         continue;
@@ -742,32 +752,40 @@ MEMBER_CHECK CheckMembers(const HANDHELD_ROWS& rows, const HANDHELD_ROWS* sent) 
       return check;
     }
   }
-  // A family goes with its scouts: passed over when each scout row naming it is.
+  // A family goes with its scouts: passed over when each scout row naming it
+  // is, or when its own place was freed since (named by its first scout).
   const auto scouts = rows.find("Scouts");
-  if (scouts == rows.end() || check.passed.scouts.empty()) return check;
-  std::map<CString, bool> families;
+  if (scouts == rows.end()) return check;
+  std::map<CString, std::pair<bool, CString>> families;
   for (const auto& [key, row] : scouts->second) {
     const bool passed = check.passed.scouts.count(key) > 0;
-    const auto [place, added] = families.emplace(Field(row, "ParentRecno"), passed);
-    if (!added) place->second = place->second && passed;
+    const auto [place, added] =
+        families.emplace(Field(row, "ParentRecno"), std::make_pair(passed, Field(row, "Name")));
+    if (!added) place->second.first = place->second.first && passed;
   }
-  for (const auto& [family, passed] : families)
-    if (passed && !family.IsEmpty()) check.passed.families.insert(std::atoi(family));
+  for (const auto& [family, passed] : families) {
+    if (family.IsEmpty()) continue;
+    const int record = std::atoi(family);
+    if (passed.first) {
+      check.passed.families.insert(record);
+    } else if (freed.Freed(HANDHELD_PLACE::Family, record)) {
+      check.passed.families.insert(record);
+      check.named.push_back("Family of scout \"" + passed.second + "\"");
+    }
+  }
   return check;
 }
 
-// Activities whose place now holds another than the copy shows (its type and
-// date as the download wrote them), or none: passed over with their
-// attendance, each named.
-void CheckActivities(CDaoDatabase& db, const HANDHELD_ROWS& sent, MEMBER_CHECK& check) {
+// Activities deleted since the download, or whose place was freed since (it
+// holds another now): passed over with their attendance, each named. One
+// edited in place (its date, time, place or type) is the same activity.
+void CheckActivities(CDaoDatabase& db, const HANDHELD_ROWS& sent, const CFreedPlaces& freed, MEMBER_CHECK& check) {
   if (!Activity.Read()) return;
   for (int slot : TableKeys(db, "Activities", ACTIVITY_SLOTS)) {
     const HANDHELD_ROW* given = RowOf(sent, "Activities", slot);
     if (!given) continue;
     const CString type = Field(*given, "Type"), date = Field(*given, "Date");
-    if (Activity.GetIndex(slot) > 0 && FieldText(Activity.Type[slot]) == type &&
-        HandheldShortDate(Activity.Date[slot]) == date)
-      continue;
+    if (Activity.GetIndex(slot) > 0 && !freed.Freed(HANDHELD_PLACE::Activity, slot)) continue;
     check.passed.activities.insert(slot);
     check.named.push_back("Activity \"" + type + "\" of " + date);
   }
@@ -790,7 +808,8 @@ std::optional<HANDHELD_ROWS> ReadSentCopy(const CString& mark) {
   CDaoDatabase kept;
   if (!OpenHandheldCopy(mark, kept) || HandheldFileMark(kept) != mark) return std::nullopt;
   HANDHELD_ROWS rows = ReadHandheldRows(kept, HandheldUploadTables());
-  if (kept.Failed() || (mark.IsEmpty() && !CheckMembers(rows, nullptr).foreign.IsEmpty())) return std::nullopt;
+  if (kept.Failed() || (mark.IsEmpty() && !CheckMembers(rows, nullptr, CFreedPlaces()).foreign.IsEmpty()))
+    return std::nullopt;
   return rows;
 }
 
@@ -888,6 +907,7 @@ bool FinishUpload(const CUploadFailures& failures, bool merged) {
   // An upload that could not save all it merged tells only its failure.
   if (state.advancementRows && !CheckImportedAdvancement(state.previousHighest, saved())) {
     state.datesTakenBack = !saved();
+    state.errorsListed = true;
     if (saved())
       Message("One or more of your scouts appear to have been improperly promoted in your handheld. These records "
               "have been updated and will be transferred to your handheld the next time you synchronize your data.",
@@ -926,12 +946,31 @@ const char kNoCopyQuestion[] =
     "changed. Changes made on this computer since that download may be overwritten by the handheld's older "
     "values.\n\nDo you want to load your handheld's data anyway?";
 
-// The one box of the rows passed over, each of them named.
-void TellPassedOver(const std::vector<CString>& named) {
-  CString text = "Your handheld's changes to the following were not loaded: since the download each was deleted on "
-                 "this computer, or another took its place.\n";
-  for (const CString& line : named) text += "\n" + line;
-  Message(text, "Handheld Database");
+const char kPassedOver[] =
+    "Your handheld's changes to the following were not loaded: since the download each was deleted on this "
+    "computer, or another took its place.";
+// A box names this many rows passed over; a longer list names the first few
+// and is listed whole for reading and printing.
+constexpr size_t kNamedInBox = 15, kFirstNamed = 10;
+
+// The one box of the rows passed over, each of them named; a long list
+// whole in the import errors' list, after what this upload's rank check put
+// there.
+void TellPassedOver(const std::vector<CString>& named, bool appendToList) {
+  CString text = kPassedOver + CString("\n");
+  const size_t shown = named.size() <= kNamedInBox ? named.size() : kFirstNamed;
+  for (size_t i = 0; i < shown; ++i) text += "\n" + named[i];
+  if (shown == named.size()) {
+    Message(text, "Handheld Database");
+    return;
+  }
+  CString more;
+  more.Format("\n\n... and %zu more: ", named.size() - shown);
+  CString told;
+  told.Format("all %zu are listed for you to read or print in \"%s\".", named.size(),
+              ImportErrorsPath().GetString());
+  ListImportErrors({{kPassedOver, named}}, appendToList, text + more + told,
+                   text + more + "their list could not be written to ", "Handheld Database");
 }
 
 bool EveryUploadRight() {
@@ -994,7 +1033,9 @@ bool ReadHandheldDatabase(bool showMessages) {
   // Rows are merged by key: a file another unit's download wrote, or an
   // older one, would put its members' values on whoever holds those keys
   // here; a member deleted since, or one added in his place, gets none.
-  MEMBER_CHECK check = CheckMembers(ReadHandheldRows(db, MemberNameFields()), sent ? &*sent : nullptr);
+  // Places freed since the download hold others now, whatever their names.
+  const CFreedPlaces freed = sent ? CFreedPlaces(mark) : CFreedPlaces();
+  MEMBER_CHECK check = CheckMembers(ReadHandheldRows(db, MemberNameFields()), sent ? &*sent : nullptr, freed);
   if (!check.foreign.IsEmpty()) {
     if (showMessages)
       Error("Nothing was loaded from your handheld: " + check.foreign + ". " + kForeignFile, "Handheld Database");
@@ -1002,7 +1043,7 @@ bool ReadHandheldDatabase(bool showMessages) {
   }
   // Without messages nobody is asked: the file merges as without copies.
   if (!sent && showMessages && !YesNo(kNoCopyQuestion, "Handheld Database", false)) return false;
-  if (sent) CheckActivities(db, *sent, check);
+  if (sent) CheckActivities(db, *sent, freed, check);
   UploadState().passed = std::move(check.passed);
   if (sent) UploadState().sent = std::move(*sent);
   TakeUploadSnapshot(db);
@@ -1025,7 +1066,7 @@ bool ReadHandheldDatabase(bool showMessages) {
   const bool changed = FinishUpload(failures, !engineFailed && stopped.IsEmpty());
   const bool whole = !engineFailed && stopped.IsEmpty() && !failures.Failed();
   if (!engineFailed && !whole) TellUnsavedUpload(failures, stopped);
-  if (whole && showMessages && !check.named.empty()) TellPassedOver(check.named);
+  if (whole && showMessages && !check.named.empty()) TellPassedOver(check.named, UploadState().errorsListed);
   // The copies of the records before the upload are not needed any more.
   UploadState() = UPLOAD_STATE();
   // What an area without its right left unmerged is still news at the next

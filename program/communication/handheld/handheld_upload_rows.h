@@ -66,6 +66,8 @@ struct UPLOAD_STATE {
   // The rank check took back dates of an upload that could not save all it
   // merged: told in the upload's one failure box.
   bool datesTakenBack = false;
+  // The rank check listed dates in the import errors' list.
+  bool errorsListed = false;
   UPLOAD_SNAPSHOT snapshot;
   // The kept copy of what the handheld was given (none when there is no
   // copy), and its row of the row being merged.
@@ -104,7 +106,8 @@ bool PassedOver(const char* table, int key);
 // each key to merge until it returns false. Rows of the negative keys are the
 // desktop's own lists; keys past the records (count: RecordsOnFile of the
 // file the merge reads) come only from a damaged file and would reach a fatal
-// record read, so they are passed over and counted.
+// record read, so they are passed over and counted (unless passed over and
+// named already).
 // A table that cannot be opened ends the walk as a failed merge does (the
 // engine's error is told at the end).
 template <typename Merge>
@@ -114,12 +117,11 @@ bool ForEachRow(CDaoDatabase& db, const char* table, int count, Merge merge) {
   if (!HasRecords(rows)) return true;
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
     const int key = GetFieldLong(rows, "ZELRecno");
-    if (key < 0) continue;
+    if (key < 0 || PassedOver(table, key)) continue;
     if (key >= count) {
       ++UploadState().skippedRows;
       continue;
     }
-    if (PassedOver(table, key)) continue;
     UploadState().sentRow = SentRow(table, key);
     const bool merged = merge(rows, key);
     UploadState().sentRow = nullptr;

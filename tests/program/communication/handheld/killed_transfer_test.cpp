@@ -29,12 +29,14 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "library/foundation/data_file.h"
 #include "library/foundation/data_transaction.h"
+#include "program/administration/member_deletion.h"
 #include "program/database/startup.h"
 #include "tests/program/communication/handheld/upload_fixture.h"
 #include "tests/support/next_start.h"
@@ -287,9 +289,10 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
     ASSERT_TRUE(OpenDatabase(false, false));
   }
 
-  // The transfer of the row in a child killed before its disk step (0: never;
-  // steps then gets the names of its steps); true when it was killed.
-  bool KilledAt(int step, std::vector<std::string>* steps = nullptr) {
+  // The transfer of the row (or what run does) in a child killed before its
+  // disk step (0: never; steps then gets the names of its steps); true when it
+  // was killed.
+  bool KilledAt(int step, std::vector<std::string>* steps = nullptr, const std::function<void()>& run = {}) {
     // The child's steps are its own: none of the parent's writes waits for
     // its sync there.
     SyncDataFiles();
@@ -300,7 +303,9 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
       close(names[0]);
       killStep = step;
       if (!TrapDiskCalls()) _exit(kTrapRefused);
-      if (GetParam().transfer == TRANSFER::Download)
+      if (run)
+        run();
+      else if (GetParam().transfer == TRANSFER::Download)
         WriteHandheldDatabase(false);
       else
         Upload();
@@ -486,7 +491,70 @@ TEST_P(KilledTransfer, AfterAKillAtAnyDiskStepTheNextSyncTakesEveryHandheldEditA
   }
 }
 
+// A counselor deleted on the desktop after the handheld took its download,
+// the delete killed before each of its disk steps (the note of his freed
+// place, then the save): the next start finds no damage, and once a
+// newcomer of the same first name takes his place the next Sync gives the
+// newcomer none of the handheld's values. Where the delete did not go
+// through the counselor keeps his place, with the handheld's value or, when
+// his place was noted as freed already, his own.
+// The handheld took the download (the fixture's Download row).
+class KilledDelete : public KilledTransfer {};
+
+TEST_P(KilledDelete, NeverLetsTheNextSyncMergeIntoTheNewcomerInItsPlace) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  // The handheld holds the download with its edits.
+  ASSERT_TRUE(WriteBytes(HandheldDatabasePath(), handheldFile));
+  const auto deleteCounselor = [] {
+    MBCIndex.Current = MBCIndex.GetIndex(kCounselor);
+    QueueMessageBoxAnswer(IDYES);
+    DeleteMBC();
+  };
+  const Files start = OnDisk();
+  std::vector<std::string> steps;
+  Lay(start);
+  Reopen();
+  ASSERT_FALSE(KilledAt(0, &steps, deleteCounselor));
+  if (trapRefused) GTEST_SKIP() << "this system refuses the child its seccomp filter";
+  ASSERT_GT(steps.size(), 0u);
+  int deleted = 0, kept = 0;
+  for (int step : TrialSteps(steps)) {
+    SCOPED_TRACE("killed before step " + std::to_string(step) + " (" + steps[step - 1] + ")");
+    Lay(start);
+    Reopen();
+    ASSERT_TRUE(KilledAt(step, nullptr, deleteCounselor));
+    // The start completes a save the kill left whole in its journal first.
+    ASSERT_TRUE(FinishDataJournal(active));
+    EXPECT_EQ(NextStartDamage(), CString());
+    Reopen();
+    const bool gone = MBCIndex.GetIndex(kCounselor) == 0;
+    (gone ? deleted : kept) += 1;
+    if (gone) {
+      MBCData.Reset();
+      CopyText(MBCData.Name.First, "Pat");
+      CopyText(MBCData.Name.Last, "Newman");
+      MBCData.AdultLink = MBCData.RelativeLink = MBCData.POCLink = -1;
+      ASSERT_EQ(MBCIndex.Order[MBCIndex.Add("Newman", "Pat", false, -1)], kCounselor);
+      ASSERT_TRUE(MBCData.Write(kCounselor) && MBCIndex.Write());
+    }
+    SyncAgain(handheldFile);
+    ResetHeadlessState();
+    ASSERT_TRUE(MBCData.Read(kCounselor));
+    if (gone)
+      EXPECT_STREQ(MBCData.Phone[0].Number, "");
+    else
+      EXPECT_TRUE(std::string(MBCData.Phone[0].Number) == "555-8001" ||
+                  std::string(MBCData.Phone[0].Number) == "")
+          << MBCData.Phone[0].Number;
+  }
+  std::printf("%zu steps; the delete went through %d times and not %d times\n", steps.size(), deleted, kept);
+  EXPECT_GT(deleted, 0);
+  EXPECT_GT(kept, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryTransfer, KilledTransfer, testing::ValuesIn(kKilledTransfers),
+                         [](const testing::TestParamInfo<KILLED_TRANSFER>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(AfterADownload, KilledDelete, testing::Values(kKilledTransfers[0]),
                          [](const testing::TestParamInfo<KILLED_TRANSFER>& info) { return info.param.name; });
 
 }  // namespace

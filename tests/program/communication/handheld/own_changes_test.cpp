@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "program/activities/activity_dlg.h"
+#include "program/administration/delete_archive_member_dlg.h"
+#include "program/administration/member_deletion.h"
 #include "program/advancement/rules/import_check.h"
+#include "program/exchange/orvella_counselors.h"
 #include "program/records/advancement_definitions.h"
 #include "tests/program/communication/handheld/upload_fixture.h"
 #include "tests/support/small_disk.h"
@@ -561,7 +565,10 @@ TEST_F(HandheldOwnChanges, AnActivityReplacedSinceTheDownloadKeepsItsOwnValues) 
        SetEntry(HandheldDatabasePath(), "ScoutAttend", "MarkerList", campout, kEagle, "3"),
        "UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0"});
   ASSERT_TRUE(Activity.Read());
-  ASSERT_EQ(Activity.Remove(Activity.GetIndex(campout), true), campout);
+  Activity.Current = Activity.GetIndex(campout);
+  QueueMessageBoxAnswer(IDYES);
+  ASSERT_TRUE(DeleteActivity());
+  ClearMessageBoxes();
   const int position = Activity.Add("20240601", "7:00 PM", "Meeting");
   ASSERT_EQ(Activity.Order[position], campout);
   CopyText(Activity.Date[campout], "20240601");
@@ -654,6 +661,260 @@ TEST_F(HandheldOwnChanges, AnUnusableCopyAsksBeforeAnythingMerges) {
     SyncThroughWindow(side, true, IDYES);
     EXPECT_EQ(Records().scoutEmail, "");
     EXPECT_TRUE(ReadBytes(outside) == bytes);
+  }
+}
+
+// The Delete/Archive window answered: deleted without archiving.
+void DeleteWithoutArchiving() {
+  ExpectDialog(CDeleteArchiveMemberDlg::IDD, [](CHeadlessUser& user) {
+    user.Click(CDeleteArchiveMemberDlg::IDC_ARCHIVE);
+    user.Click(IDOK);
+  });
+  QueueMessageBoxAnswer(IDYES);
+}
+
+// A member deleted on the desktop since the download, and a newcomer who
+// takes his place as the member windows add one and shares a name or more
+// with him (a counselor of the same first name, an adult without a birth
+// date by one of the same last or the same first name, a scout by his twin
+// of the same family and birth date): the newcomer gets none of the
+// handheld's values, and the box names the member deleted.
+TEST_F(HandheldOwnChanges, ANewcomerInTheFreedPlaceOfADeletedMemberGetsNoneOfHisHandheldValues) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  const auto newAdult = [](const char* last, const char* first) {
+    return [last, first] {
+      AdultIndex.Current = AdultIndex.GetIndex(kMother);
+      DeleteWithoutArchiving();
+      ASSERT_TRUE(DeleteAdult());
+      AdultData.Reset();
+      CopyText(AdultData.Name.First, first);
+      CopyText(AdultData.Name.Nickname, first);
+      CopyText(AdultData.Name.Last, last);
+      AdultData.RelativeLink = AdultData.POCLink = AdultData.MBCLink = -1;
+      const int position = AdultIndex.Add(last, first, "", "", false, -1);
+      ASSERT_EQ(AdultIndex.Order[position], kMother);
+      ASSERT_TRUE(AdultData.Write(kMother));
+      ASSERT_TRUE(AdultIndex.Write());
+    };
+  };
+  const auto adultValues = [this] {
+    EXPECT_TRUE(AdultData.Read(kMother));
+    EXPECT_TRUE(Attend.Read(campout));
+    return std::vector<std::string>{AdultData.Email1, AdultData.Allergies, AdultData.Medications,
+                                    std::to_string(Attend.Value[ATTEND_SCOUTS + kMother])};
+  };
+  const std::vector<std::string> adultEdits = {
+      "UPDATE Adults SET Email = 'ryan@hand.example', Allergies = 'Penicillin', Medications = 'Insulin' "
+      "WHERE ZELRecno = 1"};
+  struct CASE {
+    const char* name;
+    std::function<void()> before;  // before the download
+    std::function<std::vector<std::string>(const CString&)> edits;
+    std::function<void()> replace;
+    std::function<std::vector<std::string>()> values;  // the newcomer's fields the edits change
+    std::string named;
+  } cases[] = {
+      {"a counselor by one of the same first name", [] {},
+       [](const CString&) {
+         return std::vector<std::string>{
+             "UPDATE MBC SET Phone1 = '555-8001', Email = 'pat@hand.example', City = 'Newtown' WHERE ZELRecno = 0"};
+       },
+       [] {
+         MBCIndex.Current = MBCIndex.GetIndex(kCounselor);
+         QueueMessageBoxAnswer(IDYES);
+         ASSERT_TRUE(DeleteMBC());
+         MBCData.Reset();
+         CopyText(MBCData.Name.First, "Pat");
+         CopyText(MBCData.Name.Nickname, "Pat");
+         CopyText(MBCData.Name.Last, "Newman");
+         MBCData.AdultLink = MBCData.RelativeLink = MBCData.POCLink = -1;
+         const int position = MBCIndex.Add("Newman", "Pat", false, -1);
+         ASSERT_EQ(MBCIndex.Order[position], kCounselor);
+         ASSERT_TRUE(MBCData.Write(kCounselor));
+         ASSERT_TRUE(MBCIndex.Write());
+       },
+       [] {
+         EXPECT_TRUE(MBCData.Read(kCounselor));
+         return std::vector<std::string>{MBCData.Phone[0].Number, MBCData.Email1, MBCData.Address.City};
+       },
+       "\nMerit badge counselor \"Adams, Pat\""},
+      {"an adult without birth date by one of the same last name", [] {},
+       [&](const CString& file) {
+         std::vector<std::string> edits = adultEdits;
+         edits.push_back(SetEntry(file, "AdultAttend", "MarkerList", campout, kMother, "2"));
+         return edits;
+       },
+       newAdult("Baker", "Margaret"), adultValues, "\nAdult \"Baker, Mary\""},
+      {"an adult without birth date by one of the same first name", [] {},
+       [&](const CString& file) {
+         std::vector<std::string> edits = adultEdits;
+         edits.push_back(SetEntry(file, "AdultAttend", "MarkerList", campout, kMother, "2"));
+         return edits;
+       },
+       newAdult("Young", "Mary"), adultValues, "\nAdult \"Baker, Mary\""},
+      {"a scout by his twin",
+       [] {
+         ASSERT_TRUE(ScoutData.Read(kScout));
+         CopyText(ScoutData.BirthDate, "20120301");
+         ASSERT_TRUE(ScoutData.Write(kScout));
+       },
+       [this](const CString& file) {
+         return std::vector<std::string>{
+             "UPDATE Scouts SET Email = 'carl@hand.example', Allergies = 'Peanuts', Medications = 'EpiPen' "
+             "WHERE ZELRecno = 0",
+             SetEntry(file, "ScoutAttend", "MarkerList", campout, kScout, "2"),
+             SetEntry(file, "Advancement", "Tenderfoot", kScout, 1, "05/21/24")};
+       },
+       [] {
+         ScoutIndex.Current = ScoutIndex.GetIndex(kScout);
+         DeleteWithoutArchiving();
+         ASSERT_TRUE(DeleteCurrentScout());
+         // His twin, with the family the scout window gives him anew.
+         const int family = ParentIndex.Add();
+         ASSERT_EQ(family, kFamily);
+         ParentData.Reset();
+         CopyText(ParentData.Parent[0].Name.First, "Mary");
+         CopyText(ParentData.Parent[0].Name.Last, "Baker");
+         for (FAMILY_PERSON* p : {&ParentData.Parent[0], &ParentData.Parent[1], &ParentData.Alternate})
+           p->AdultLink = p->POCLink = p->MBCLink = -1;
+         ParentData.OwnRecord = family;
+         ASSERT_TRUE(ParentData.AddScout(kScout));
+         ASSERT_TRUE(ParentData.Write(family) && ParentIndex.Write());
+         ScoutData.Reset();
+         CopyText(ScoutData.Name.First, "Cole");
+         CopyText(ScoutData.Name.Nickname, "Cole");
+         CopyText(ScoutData.Name.Last, "Baker");
+         CopyText(ScoutData.BirthDate, "20120301");
+         ScoutData.FamilyRecord = family;
+         ScoutData.BoyScout = 1;
+         const int position = ScoutIndex.Add("Baker", "Cole", "", "", false, -1);
+         ASSERT_EQ(ScoutIndex.Order[position], kScout);
+         ASSERT_TRUE(ScoutData.Write(kScout));
+         ASSERT_TRUE(ScoutIndex.Write());
+       },
+       [this] {
+         EXPECT_TRUE(ScoutData.Read(kScout));
+         EXPECT_TRUE(Attend.Read(campout));
+         EXPECT_TRUE(Advancement.Read(kScout));
+         return std::vector<std::string>{ScoutData.Email1, ScoutData.Allergies, ScoutData.Medications,
+                                         std::to_string(Attend.Value[kScout]),
+                                         Advancement.RequirementDate[Tenderfoot() + 1]};
+       },
+       "\nScout \"Baker, Carl\""},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    c.before();
+    DownloadThroughWindow();
+    const CString side = HandheldSide(c.edits(HandheldDatabasePath()));
+    c.replace();
+    ClearMessageBoxes();
+    const std::vector<std::string> own = c.values();
+    SyncThroughWindow(side, true);
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[1], kPassedOver + c.named);
+    EXPECT_EQ(c.values(), own);
+  }
+}
+
+// The counselors imported again with replace between the download and the
+// sync, each now in another's place, many of the same first name: none gets
+// another's handheld values. The box names the first few, gives the count,
+// and says where the whole list is.
+TEST_F(HandheldOwnChanges, CounselorsImportedAgainWithReplaceGetNoneOfAnothersHandheldValues) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  constexpr int kCounselors = 30;
+  const char* const kFirst[] = {"Jacob", "Emily", "Ryan"};
+  std::vector<MBC_DATA> list(kCounselors);
+  for (int i = 0; i < kCounselors; ++i) {
+    MBC_DATA& c = list[static_cast<size_t>(i)];
+    c = MBC_DATA{};
+    CopyText(c.Name.First, kFirst[i % 3]);
+    CopyText(c.Name.Nickname, kFirst[i % 3]);
+    CopyText(c.Name.Last, ("Cox" + std::string(1, static_cast<char>('A' + i))).c_str());
+    c.AdultLink = c.RelativeLink = c.POCLink = -1;
+  }
+  int added = 0;
+  ASSERT_TRUE(SaveOrvellaCounselors(list, true, added));
+  ASSERT_EQ(added, kCounselors);
+  DownloadThroughWindow();
+  const CString side = HandheldSide({"UPDATE MBC SET Phone1 = '555-' || (1000 + ZELRecno)"});
+  // The same list without its first: each counselor a place further down.
+  ASSERT_TRUE(SaveOrvellaCounselors(std::vector<MBC_DATA>(list.begin() + 1, list.end()), true, added));
+  ClearMessageBoxes();
+  SyncThroughWindow(side, true);
+  int others = 0;
+  for (int slot : MBCIndex.ListedSlots()) {
+    ASSERT_TRUE(MBCData.Read(slot));
+    others += MBCData.Phone[0].Number[0] ? 1 : 0;
+  }
+  EXPECT_EQ(others, 0);
+  std::string box = kPassedOver;
+  for (int i = 0; i < 10; ++i)
+    box += "\nMerit badge counselor \"" + std::string(list[static_cast<size_t>(i)].Name.Last) + ", " +
+           list[static_cast<size_t>(i)].Name.First + "\"";
+  box += "\n\n... and 20 more: all 30 are listed for you to read or print in \"" + ImportErrorsPath().str() + "\".";
+  const std::vector<std::string> boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+  EXPECT_EQ(boxes[1], box);
+  const std::string listed = ReadBytes(ImportErrorsPath());
+  for (const MBC_DATA& c : list)
+    EXPECT_NE(listed.find("\tMerit badge counselor \"" + std::string(c.Name.Last) + ", " + c.Name.First + "\"\n"),
+              std::string::npos)
+        << c.Name.Last;
+}
+
+// A campout whose date, start time or location was corrected in the
+// activity's own window since the download is the same campout: the
+// handheld's marks all come in, and nothing is passed over.
+TEST_F(HandheldOwnChanges, AnActivityCorrectedOnTheDesktopTakesTheHandheldsMarks) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  struct CASE {
+    const char* name;
+    std::function<void(ACTIVITY_FIELDS&)> correct;
+  } cases[] = {
+      {"its date a day later", [](ACTIVITY_FIELDS& f) { f.date = "20240526"; }},
+      {"its start time", [](ACTIVITY_FIELDS& f) { f.startTime = "8:00 PM"; }},
+      {"its location", [](ACTIVITY_FIELDS& f) { f.location = "Camp Lake"; }},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartCase(&c == cases);
+    const CString side =
+        HandheldSide({SetEntry(HandheldDatabasePath(), "ScoutAttend", "MarkerList", campout, kEagle, "3"),
+                      SetEntry(HandheldDatabasePath(), "AdultAttend", "MarkerList", campout, kMother, "3")});
+    ASSERT_TRUE(Activity.Read());
+    Activity.Current = Activity.GetIndex(campout);
+    ASSERT_TRUE(Attend.Read(campout));
+    const auto marks = [this] {
+      EXPECT_TRUE(Attend.Read(campout));
+      return std::vector<int>{Attend.Value[kEagle], Attend.Value[ATTEND_SCOUTS + kMother]};
+    };
+    const std::vector<int> before = marks();
+    ACTIVITY_FIELDS f;
+    f.type = FieldText(Activity.Type[campout]);
+    f.level = FieldText(Activity.Level[campout]);
+    f.date = FieldText(Activity.Date[campout]);
+    f.startTime = FieldText(Activity.StartTime[campout]);
+    f.endTime = FieldText(Activity.EndTime[campout]);
+    f.location = FieldText(Activity.Location[campout]);
+    f.amount = Activity.Amount[campout];
+    c.correct(f);
+    ASSERT_TRUE(Attend.Read(campout));
+    ASSERT_TRUE(SaveActivity(f, true, false));
+    ASSERT_EQ(Activity.CurRec(), campout);
+    SyncThroughWindow(side, true);
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 1u) << testing::PrintToString(boxes);
+    const std::vector<int> after = marks();
+    int in = 0;
+    for (size_t i = 0; i < after.size(); ++i) in += after[i] == 30 && before[i] != 30 ? 1 : 0;
+    EXPECT_EQ(in, 2);
   }
 }
 
