@@ -492,6 +492,9 @@ TEST_F(SembrixSettings, UnlockReleasesAForeignLockOrMendsADamagedOneAndOffersThe
        [this] {
          ASSERT_TRUE(LockAs(kPat, kPatEmail, kPatPhone));
          ASSERT_EQ(truncate(JoinPath(peer.Root(), "status.zel"), 1250), 0);
+         // A guard a take broke off in, its holder's mark still in it, goes too.
+         ASSERT_EQ(mkdir(JoinPath(peer.Root(), "status.zel.lock"), 0700), 0);
+         ASSERT_EQ(mkdir(JoinPath(peer.Root(), "status.zel.lock/0badf00d-2"), 0700), 0);
        },
        "The damaged lock record (status.zel) has been replaced with a sound one; the log of who held the database "
        "is lost.\n\nThe Sembrix database has been unlocked."},
