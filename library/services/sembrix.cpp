@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "library/foundation/builtin_settings.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr long kTimeoutSeconds = 60;
 constexpr int kPollMilliseconds = 10;
 constexpr int kMaxFolderParts = 10;
 constexpr int kPartSize = 100;
@@ -198,6 +198,7 @@ std::string CSembrix::FolderUrl(int parts) const {
 
 CSembrix::Outcome CSembrix::Perform(Request& request) {
   if (!m_Curl) return Outcome::Failed;
+  RenewGuard();
   curl_slist* commands = nullptr;
   for (const std::string& command : request.commands) commands = Curl()->curl_slist_append(commands, command.c_str());
   Curl()->curl_easy_setopt(m_Curl, CURLOPT_URL, request.url.c_str());
@@ -292,6 +293,12 @@ int64_t CSembrix::BytesMoved() const {
 bool CSembrix::Command(const std::string& command, int parts) {
   Request request{FolderUrl(parts), {"TYPE I", command}};
   return Perform(request) == Outcome::Done;
+}
+
+CSembrix::Outcome CSembrix::Commands(std::vector<std::string> commands) {
+  commands.insert(commands.begin(), "TYPE I");
+  Request request{FolderUrl(), std::move(commands)};
+  return Perform(request);
 }
 
 bool CSembrix::Enter(int parts) {
@@ -618,14 +625,14 @@ CString CSembrix::StoreDoubtText(Outcome outcome, const CString& name) {
   return text;
 }
 
-bool CSembrix::List(std::set<std::string>& names) {
+bool CSembrix::List(std::set<std::string>& names, const char* under) {
   names.clear();
   if (!m_Curl) return false;
   char* text = nullptr;
   size_t length = 0;
   FILE* memory = open_memstream(&text, &length);
   if (!memory) return false;
-  Request request{FolderUrl(), {}};
+  Request request{FolderUrl() + (under ? Escaped(m_Curl, under) + "/" : std::string()), {}};
   request.download = memory;
   Curl()->curl_easy_setopt(m_Curl, CURLOPT_DIRLISTONLY, 1L);
   const bool listed = Perform(request) == Outcome::Done;

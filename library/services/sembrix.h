@@ -2,6 +2,7 @@
 // also the small status window shown while it works, and the lock record
 // "status.zel" through which the leaders take turns with the shared data.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -148,6 +149,8 @@ private:
   // it reported no size for a store; Cancelled: the leader stopped it.
   enum class Outcome { Done, Unreachable, Refused, Unconfirmed, NoTls, Failed, Stalled, Short, Unsized, Cancelled };
   struct Request;
+  // A request that moves no byte for this long is given up.
+  static constexpr long kTimeoutSeconds = 60;
   // The directory of the kept folder (or of the given parts) as a URL.
   std::string FolderUrl(int parts = -1) const;
   Outcome Perform(Request& request);
@@ -157,6 +160,8 @@ private:
   void OfferCancel(bool offered);
   int64_t BytesMoved() const;
   bool Command(const std::string& command, int parts = -1);
+  // The commands in turn in the unit's folder; the first refused ends them.
+  Outcome Commands(std::vector<std::string> commands);
   bool Enter(int parts);
   // A connection to the kept host with the log-in the caller gave (the
   // password as stored); nothing is sent until the first request.
@@ -192,9 +197,20 @@ private:
   // Without a retry or a reconnection: whether the file is in the folder.
   bool Exists(const CString& name);
   bool TakeLockGuard(const CString& name, const CString& email, const CString& phone);
-  // The guard folder, after a wait for another holder; takeOver removes one
-  // that stays (left by a connection cut while it was held).
+  // The guard folder, after a wait for another holder while its marks
+  // change; takeOver removes one whose marks stayed as they were for longer
+  // than a holder goes without renewing them (left by a connection cut
+  // while it was held).
   bool TakeGuard(bool takeOver);
+  // The guard folder made, with this holder's first mark in it.
+  Outcome MakeGuard();
+  // Between the holder's requests, at most once a second: a new mark in the
+  // guard folder for the old one, which shows a waiting log-on that the
+  // holder goes on.
+  void RenewGuard();
+  // The marks and then the guard folder; false when one of them is gone (its
+  // holder renewed it) or the server refuses.
+  bool RemoveGuard(const std::set<std::string>& marks);
   // Removes the guard this take made, on a fresh connection when the take
   // lost its own.
   void ReleaseLockGuard();
@@ -208,8 +224,9 @@ private:
     int64_t size = 0;
     bool existed = false;
   };
-  // The names in the unit's folder (NLST); false when none came.
-  bool List(std::set<std::string>& names);
+  // The names in the unit's folder (NLST), or in its folder under; false
+  // when none came.
+  bool List(std::set<std::string>& names, const char* under = nullptr);
   // At log-on, before anything is read or locked: what a replacement cut
   // short left is settled under the guard.
   void SettleReplacement();
@@ -250,6 +267,10 @@ private:
   bool m_CancelOffered = false;
   bool m_Cancelled = false;
   bool m_Guarded = false;    // this connection made the guard folder
+  std::string m_GuardMark;   // this holder's mark in it, empty when none
+  int m_Renewals = 0;
+  bool m_Renewing = false;
+  std::chrono::steady_clock::time_point m_Renewed;
   bool m_Replacing = false;  // a reconnection within ReplaceSet settles nothing itself
 };
 
@@ -257,3 +278,7 @@ private:
 // Tests trust their own certificate authority for FTPS through this file.
 void SetSembrixCertificateFile(const CString& path);
 const CString& SembrixCertificateFile();
+// How long a log-on watches a guard folder unchanged before it takes it
+// over: by default twice as long as a request may go without a byte, the
+// longest its holder goes without renewing it. Tests shorten it.
+void SetSembrixGuardSilence(long seconds);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <random>
 
 #include "library/foundation/data_file.h"
 #include "library/foundation/date8.h"
@@ -16,9 +17,15 @@ namespace {
 const char kStatusFile[] = "status.zel";
 // A folder beside the record while one installation reads and writes it: the
 // server refuses a second MKD while it exists, so two takes cannot interleave.
+// Its holder keeps a mark in it ("<holder>-<n>", an empty folder), replaced
+// by the next between its requests: a guard whose marks stay as they were
+// has lost its holder. An earlier edition's guard holds no mark.
 const char kLockGuard[] = "status.zel.lock";
-constexpr int kGuardTries = 10;
 constexpr useconds_t kGuardPause = 500000;
+// A lock take only waits for another holder and then tells.
+constexpr std::chrono::seconds kGuardWait(5);
+constexpr std::chrono::seconds kRenewal(1);
+long guardSilence = 0;  // 0: the default
 constexpr int kEarlierNameOffset = 501;
 const char* const kEarlierFiles[] = {"QVWebData.bak", "QVWebDataPhoto.bak", "DWWebData.bak", "DWWebDataPhoto.bak",
                                      "OldData.tmp",   "NewData.tmp",        kStatusFile};
@@ -183,19 +190,72 @@ bool CSembrix::LockFiles(CString name, CString email, CString phone) {
   return taken;
 }
 
+void SetSembrixGuardSilence(long seconds) { guardSilence = seconds; }
+
 bool CSembrix::TakeGuard(bool takeOver) {
-  const std::string make = "MKD " + std::string(kLockGuard);
-  for (int attempt = 1;; ++attempt) {
-    if (Command(make)) return m_Guarded = true;
-    if (!m_Curl || attempt == kGuardTries) break;
+  using Clock = std::chrono::steady_clock;
+  // Judged by this computer's clock alone: the holder's may differ.
+  const std::chrono::seconds silence =
+      takeOver ? std::chrono::seconds(guardSilence > 0 ? guardSilence : 2 * kTimeoutSeconds) : kGuardWait;
+  std::set<std::string> seen, marks;
+  bool watched = false;
+  Clock::time_point since;
+  for (;;) {
+    const Outcome made = MakeGuard();
+    if (made == Outcome::Done) return true;
+    if (!m_Curl || made == Outcome::Unreachable) return false;
+    List(marks, kLockGuard);
+    if (!watched || marks != seen) {
+      watched = true;
+      seen = marks;
+      since = Clock::now();
+    } else if (Clock::now() - since > silence) {
+      // Its holder renews it between its requests and gives it back before
+      // it asks anything: one that stays as it was was left by a connection
+      // cut while it was held.
+      return takeOver && RemoveGuard(seen) && MakeGuard() == Outcome::Done;
+    }
     SetStatus("Waiting for another leader's lock", "");
     usleep(kGuardPause);
   }
-  // A take or a replacement holds it for a few commands, never while it asks
-  // anything: one that stays was left by a connection cut meanwhile.
-  if (!takeOver || !m_Curl) return false;
-  Command("RMD " + std::string(kLockGuard));
-  return m_Guarded = Command(make);
+}
+
+CSembrix::Outcome CSembrix::MakeGuard() {
+  const Outcome made = Commands({"MKD " + std::string(kLockGuard)});
+  if (made != Outcome::Done) return made;
+  m_Guarded = true;
+  CString holder;
+  holder.Format("%08x", std::random_device()());
+  m_GuardMark = std::string(holder) + "-0";
+  m_Renewals = 0;
+  m_Renewed = std::chrono::steady_clock::now();
+  if (!Command("MKD " + std::string(kLockGuard) + "/" + m_GuardMark)) m_GuardMark.clear();
+  return made;
+}
+
+void CSembrix::RenewGuard() {
+  if (!m_Guarded || m_Renewing || std::chrono::steady_clock::now() - m_Renewed < kRenewal) return;
+  m_Renewing = true;
+  m_Renewed = std::chrono::steady_clock::now();
+  const std::string holder = m_GuardMark.substr(0, m_GuardMark.find('-'));
+  const std::string next = holder + "-" + std::to_string(++m_Renewals), folder = std::string(kLockGuard) + "/";
+  if (!holder.empty() && Command("MKD " + folder + next)) {
+    if (Command("RMD " + folder + m_GuardMark)) {
+      m_GuardMark = next;
+    } else {
+      // Its mark gone, the guard was taken over: it is another's now.
+      Command("RMD " + folder + next);
+      m_GuardMark.clear();
+    }
+  }
+  m_Renewing = false;
+}
+
+bool CSembrix::RemoveGuard(const std::set<std::string>& marks) {
+  std::vector<std::string> commands;
+  for (const std::string& mark : marks) commands.push_back("RMD " + std::string(kLockGuard) + "/" + mark);
+  commands.push_back("RMD " + std::string(kLockGuard));
+  return Commands(commands) == Outcome::Done;
 }
 
 bool CSembrix::TakeLockGuard(const CString& name, const CString& email, const CString& phone) {
@@ -212,13 +272,17 @@ bool CSembrix::TakeLockGuard(const CString& name, const CString& email, const CS
 }
 
 void CSembrix::ClearLockGuard() {
-  if (m_Curl) Command("RMD " + std::string(kLockGuard));
+  std::set<std::string> marks;
+  List(marks, kLockGuard);
+  RemoveGuard(marks);
 }
 
 void CSembrix::ReleaseLockGuard() {
   m_Guarded = false;
-  const std::string remove = "RMD " + std::string(kLockGuard);
-  if (m_Curl && Command(remove)) return;
+  // A guard taken over meanwhile holds another mark, not this one, and stays.
+  std::set<std::string> own;
+  if (!m_GuardMark.empty()) own.insert(m_GuardMark);
+  if (m_Curl && RemoveGuard(own)) return;
   // A read that failed under the guard logs off: left there, the guard
   // would refuse every leader until an administrator unlocks.
   const bool connected = m_Curl != nullptr;
@@ -226,7 +290,7 @@ void CSembrix::ReleaseLockGuard() {
     DropConnection();
   else if (!OpenConnection(m_User, m_Password))
     return;
-  Command(remove);
+  RemoveGuard(own);
   if (!connected) CloseConnection();
 }
 

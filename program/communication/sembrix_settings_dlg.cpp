@@ -267,8 +267,8 @@ bool CSembrixSettingsDlg::UpdateContact() {
 bool CSembrixSettingsDlg::Activate() {
   // Work not uploaded since an earlier download is asked about as at start:
   // kept, it takes the lock as a download does.
-  const bool keep = Preferences.SembrixNotUploaded && KeepNotUploadedFiles();
-  if (!Preferences.SembrixNotUploaded &&
+  const bool keep = SembrixWorkNotUploaded() && KeepNotUploadedFiles();
+  if (!SembrixWorkNotUploaded() &&
       !OKCancel("Quorvane will now download the Sembrix database from your FTP site.", "Sembrix Database", true)) {
     Preferences.SembrixActive = 0;
     return false;
@@ -315,7 +315,7 @@ bool CSembrixSettingsDlg::Activate() {
 bool CSembrixSettingsDlg::Deactivate(int wasActive) {
   // The work since the download goes up first, or stays on this computer
   // (and the mark with it, for a later activation to ask about).
-  switch (Preferences.SembrixNotUploaded
+  switch (SembrixWorkNotUploaded()
               ? YesNoCancel("Your database has not been uploaded to the FTP site since it was downloaded. Would you "
                             "like to upload it before Sembrix is deactivated?\n\nIf you answer 'No', the changes you "
                             "made since the download stay only on this computer; the FTP site keeps the database of "
@@ -337,9 +337,11 @@ bool CSembrixSettingsDlg::Deactivate(int wasActive) {
     return false;
   }
   // A lock another leader took since (the administrator gave this
-  // computer's away) is not this computer's to give back.
-  const bool another = SembrixHeldByAnother(sembrix);
-  if (sembrix.StatusUnread() || (!another && !sembrix.UnlockFiles(m_Name, m_Email, m_Phone))) {
+  // computer's away) is not this computer's to give back. One an earlier
+  // release left, the log-on has given back unless it failed.
+  const bool another = SembrixDownloaded && SembrixHeldByAnother(sembrix);
+  if (SembrixLockLeft() || sembrix.StatusUnread() ||
+      (SembrixDownloaded && !another && !sembrix.UnlockFiles(m_Name, m_Email, m_Phone))) {
     Preferences.SembrixActive = wasActive;
     LogOff(sembrix);
     return false;
@@ -347,7 +349,7 @@ bool CSembrixSettingsDlg::Deactivate(int wasActive) {
   LogOff(sembrix);
   SembrixDownloaded = false;
   // The work stays marked for a later activation, which takes the lock anew.
-  if (Preferences.SembrixNotUploaded) Preferences.SembrixNotUploaded = 2;
+  ForgetSembrixLock();
   SavePreferences();
   return true;
 }
@@ -360,6 +362,18 @@ bool CSembrixSettingsDlg::UploadBeforeDeactivating(int wasActive) {
     const CString damage = sembrix.StatusDamage();
     Message(CString("Your database was not uploaded, so Sembrix stays active.") +
                 (damage.IsEmpty() ? CString() : "\n\n" + damage),
+            "Deactivate Sembrix");
+    return false;
+  }
+  if (SembrixLockLeft()) {
+    // Still in update mode under the lock, for another OK or the exit to
+    // give it back; kept so also should the program end now.
+    Preferences.SembrixActive = wasActive;
+    Preferences.SembrixNotUploaded = 1;
+    SavePreferences();
+    Message("Your database has been uploaded to the FTP site, but the lock on it could not be given back, so Sembrix "
+            "stays active and the lock stays yours.\n\nClick OK again to give it back, or exit Quorvane, which "
+            "uploads your database and gives the lock back.",
             "Deactivate Sembrix");
     return false;
   }
@@ -384,7 +398,7 @@ void CSembrixSettingsDlg::OnOK() {
                       path == FieldText(Preferences.SembrixPath);
     if (same) SavePreferences();
     else done = Activate();
-  } else if (SembrixDownloaded) {
+  } else if (SembrixDownloaded || SembrixLockLeft()) {
     done = Deactivate(wasActive);
   } else {
     SavePreferences();
@@ -547,7 +561,7 @@ void CSembrixSettingsDlg::OnUnlockDatabase() {
               "The Sembrix database has been unlocked.",
           "Info");
   // Whoever held it, this computer does not any more.
-  if (Preferences.SembrixNotUploaded) Preferences.SembrixNotUploaded = 2;
+  ForgetSembrixLock();
   // As a new activation: a ticked box downloads anew (or keeps the work not
   // uploaded) and takes the lock.
   Preferences.SembrixActive = 0;

@@ -58,6 +58,13 @@ CString SettingsLine(FILE* file, size_t most) {
 
 void SavePreferences() { Preferences.Write(FileDir[0]); }
 
+// After a release: a lock that could not be given back stays marked as this
+// computer's, for its next log-on to give back.
+void MarkRelease(bool released) {
+  Preferences.SembrixNotUploaded = released ? 0 : kSembrixLockLeft;
+  SavePreferences();
+}
+
 // At start-up the local data may still be read when the shared copy cannot.
 bool ContinueWithoutSharedCopy(bool atStartup) {
   if (atStartup && YesNo("Do you want to continue starting Quorvane and load the most recent database from your "
@@ -227,6 +234,27 @@ bool RenameHolder(CSembrix& sembrix) {
   return sembrix.WriteStatus();
 }
 
+// The lock this computer could not give back, given back now; another
+// leader's take since (the administrator unlocked it) is not this
+// computer's to give back. A record that cannot be read leaves the mark.
+void GiveBackLeftLock(CSembrix& sembrix) {
+  if (!SembrixLockLeft()) return;
+  if (!sembrix.FindFile("status.zel", "Checking database status") ||
+      !sembrix.ReadStatus("Checking database status"))
+    return;
+  if (!OwnTake(sembrix.Status()) || sembrix.UnlockFiles(Preferences.SembrixContactName,
+                                                        Preferences.SembrixContactEmail,
+                                                        Preferences.SembrixContactPhone))
+    MarkRelease(true);
+}
+
+// Read-only work chosen at start: a lock left is given back all the same.
+void LogOnToGiveBackLock() {
+  if (!SembrixLockLeft()) return;
+  CSembrix sembrix(AfxGetMainWnd(), "Unlocking Database");
+  if (LogonSembrix(sembrix, false)) sembrix.Logoff(false);
+}
+
 const char kReadOnlyChoice[] =
     "Would you like to work in read-only mode with the files on this computer? They keep the changes you have not "
     "uploaded.\n\nAnswer 'No' to work in read-only mode with the copy on the FTP site instead: it replaces the files "
@@ -261,6 +289,14 @@ CString ChangedQuestion(const SEMBRIX_STATUS& status) {
 }
 
 }  // namespace
+
+bool SembrixLockLeft() { return Preferences.SembrixNotUploaded == kSembrixLockLeft; }
+
+bool SembrixWorkNotUploaded() {
+  return Preferences.SembrixNotUploaded == 1 || Preferences.SembrixNotUploaded == 2;
+}
+
+void ForgetSembrixLock() { Preferences.SembrixNotUploaded = SembrixWorkNotUploaded() ? 2 : 0; }
 
 bool TakeSembrixLock(CSembrix& sembrix) {
   if (!sembrix.LockFiles(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
@@ -354,20 +390,24 @@ void TakeOverSembrixSettings() {
 }
 
 bool LogonSembrix(CSembrix& sembrix, bool createFolder) {
-  return sembrix.Logon(Preferences.SembrixServer, Preferences.SembrixUser, Preferences.SembrixPassword,
-                       Preferences.SembrixPort, Preferences.SembrixPassive, Preferences.SembrixPath, createFolder);
+  if (!sembrix.Logon(Preferences.SembrixServer, Preferences.SembrixUser, Preferences.SembrixPassword,
+                     Preferences.SembrixPort, Preferences.SembrixPassive, Preferences.SembrixPath, createFolder))
+    return false;
+  GiveBackLeftLock(sembrix);
+  return true;
 }
 
 bool StartSembrixSession(bool askBypass) {
   lockTakenNow = false;
   TakeOverSembrixSettings();
   if (!Preferences.SembrixActive) return true;
-  if (!Preferences.SembrixNotUploaded && askBypass && AskBypass(true)) {
+  if (!SembrixWorkNotUploaded() && askBypass && AskBypass(true)) {
     SembrixDownloaded = false;
+    LogOnToGiveBackLock();
     return true;
   }
   SembrixDownloaded = true;
-  const bool keep = Preferences.SembrixNotUploaded && KeepNotUploadedFiles();
+  const bool keep = SembrixWorkNotUploaded() && KeepNotUploadedFiles();
   CSembrix sembrix(AfxGetMainWnd(), keep ? "Locking Database" : "Downloading Database");
   if (!LogonSembrix(sembrix, false)) {
     // Away from the Internet under the lock the last exit kept: the exit's
@@ -486,7 +526,14 @@ bool EndSembrixSession() {
   if (!SembrixDownloaded) return true;
   CSembrix sembrix(AfxGetMainWnd(), "Uploading Database");
   bool foreign = false;
-  if (UploadSembrixAtExit(sembrix, foreign)) return true;
+  if (UploadSembrixAtExit(sembrix, foreign)) {
+    if (SembrixLockLeft())
+      Message("Your database has been uploaded to the FTP site, but the lock on it could not be given back: it stays "
+              "yours, and the other leaders can open the database only in read-only mode.\n\nQuorvane gives the "
+              "lock back the next time it starts on this computer and reaches your FTP site.",
+              "Quorvane Sembrix");
+    return true;
+  }
   CString text = "Data entries you have made have been saved to your local hard drive but have not been uploaded to "
                  "the FTP site.";
   const CString damage = sembrix.StatusDamage();
@@ -532,10 +579,8 @@ bool UploadSembrixDatabase(CSembrix& sembrix, bool atExit) {
   sembrix.DiscardSent(unsent);
   if (!FileExists(JoinPath(folder, kArchive))) sembrix.Delete(kArchive, "", false);
   if (!atExit) return true;
-  sembrix.UnlockFiles(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
-                      Preferences.SembrixContactPhone);
-  Preferences.SembrixNotUploaded = 0;
-  SavePreferences();
+  MarkRelease(sembrix.UnlockFiles(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
+                                  Preferences.SembrixContactPhone));
   return true;
 }
 
@@ -553,8 +598,7 @@ void UnlockSembrixDatabase() {
   if (!Preferences.SembrixActive || !SembrixDownloaded || !lockTakenNow) return;
   CSembrix sembrix(AfxGetMainWnd(), "Unlocking Database");
   if (!LogonSembrix(sembrix, false)) return;
-  sembrix.UnlockFiles("", "", "");
+  const bool released = sembrix.UnlockFiles("", "", "");
   sembrix.Logoff(false);
-  Preferences.SembrixNotUploaded = 0;
-  SavePreferences();
+  MarkRelease(released);
 }

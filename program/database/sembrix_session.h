@@ -17,6 +17,16 @@ void UnlockSembrixDatabase();
 // this run holds it. False keeps the program open.
 bool EndSembrixSession();
 
+// SembrixNotUploaded after a release that failed: this computer still holds
+// the lock, which its next log-on gives back (LogonSembrix).
+constexpr int kSembrixLockLeft = 3;
+bool SembrixLockLeft();
+// Work since a download is not uploaded (SembrixNotUploaded 1 or 2).
+bool SembrixWorkNotUploaded();
+// This computer holds no lock any more; work not uploaded stays marked for a
+// later activation.
+void ForgetSembrixLock();
+
 // With the database not uploaded since its download (SembrixNotUploaded):
 // asks whether to keep the files on this computer (true) or to download the
 // shared copy over them.
@@ -42,7 +52,8 @@ bool TakeSembrixLock(CSembrix& sembrix);
 // holds no lock.
 bool UploadSembrixAtExit(CSembrix& sembrix, bool& foreign);
 // Logs on with the stored settings; createFolder offers to create a missing
-// unit folder.
+// unit folder. A lock this computer could not give back (kSembrixLockLeft)
+// is given back then, unless another leader has taken the database since.
 bool LogonSembrix(CSembrix& sembrix, bool createFolder);
 // Downloads the shared copy into the work folder, restores it over the local
 // data and, in update mode, takes the lock. False leaves read-only mode. A
@@ -52,7 +63,7 @@ bool LogonSembrix(CSembrix& sembrix, bool createFolder);
 // the leader chose read-only for goes on with the local data, as above.
 bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup);
 // Builds the backup set in the work folder and uploads it; at exit also
-// releases the lock.
+// releases the lock, and a release that fails leaves kSembrixLockLeft.
 bool UploadSembrixDatabase(CSembrix& sembrix, bool atExit);
 bool UploadSembrixFile(CSembrix& sembrix, bool atExit, CString name);
 bool AskDownloadPhotos();

@@ -733,7 +733,9 @@ struct PREFERENCES {
   int32_t SembrixUploadPhotos;
   int32_t SembrixDistrictUpload;
   // 1: this installation holds the online lock and has work not uploaded;
-  // 2: the work is still not uploaded but the lock was given back.
+  // 2: the work is still not uploaded but the lock was given back;
+  // 3: the work went up but the lock could not be given back: the next
+  // log-on gives it back.
   int32_t SembrixNotUploaded;
   // "MM/DD/YY hh:mmx name": the log entry of this installation's last take of the lock.
   char SembrixLockTaken[64];

@@ -65,6 +65,7 @@ bool CFtpPeer::Launch(const PeerOptions& options) {
   for (const std::string& unknown : options.unknown) arguments.insert(arguments.end(), {"--unknown", unknown});
   for (const std::string& cut : options.cut) arguments.insert(arguments.end(), {"--cut", cut});
   if (options.sizeOffByOne) arguments.push_back("--size-off-by-one");
+  for (const std::string& slowed : options.slowed) arguments.insert(arguments.end(), {"--slow", slowed});
   return m_peer.Start(arguments, nullptr, m_root + ".log");
 }
 
@@ -99,11 +100,13 @@ void CFtpTest::SetUp() {
   std::strcpy(FileDir[0], TestHome());
   ASSERT_TRUE(LoadRecordKey());
   SetSembrixCertificateFile(TestAuthority().ca);
+  SetSembrixGuardSilence(kGuardSilence);
   unlink(JoinPath(TestHome(), "builtin_settings.txt"));
 }
 
 void CFtpTest::TearDown() {
   SetSembrixCertificateFile("");
+  SetSembrixGuardSilence(0);
   unlink(JoinPath(TestHome(), "builtin_settings.txt"));
 }
 

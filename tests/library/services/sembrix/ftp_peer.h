@@ -3,8 +3,8 @@
 // home is a fresh folder, refusing the n-th STOR or RNTO, ending at it or
 // stalling in it on request, keeping half of the n-th stored file while
 // answering it as done, closing in the middle of the TLS handshake, not
-// implementing a command, cutting the first downloads of a file, or giving
-// sizes one byte too large.
+// implementing a command, cutting the first downloads of a file, giving
+// sizes one byte too large, or carrying out every command of a kind late.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@ struct PeerOptions {
   std::vector<std::string> unknown;  // "SIZE": answered as a command the server does not implement
   std::vector<std::string> cut;      // "status.zel:2": the connection closed at the first two RETR of it
   bool sizeOffByOne = false;         // SIZE answered with one byte more than the file holds
+  std::vector<std::string> slowed;   // "RNTO:3": each RNTO carried out 3 seconds late, other connections served
 };
 
 class CFtpPeer {
@@ -57,8 +58,13 @@ private:
   CString m_root, m_commands;
 };
 
+// A guard folder left by a cut connection is taken over after this many
+// seconds unchanged, not the minutes a real server is given.
+constexpr long kGuardSilence = 5;
+
 // A program folder of its own, the test authority trusted, the built-in record
-// key loaded (stored passwords are scrambled with it).
+// key loaded (stored passwords are scrambled with it), guards taken over
+// after kGuardSilence.
 class CFtpTest : public testing::Test {
 protected:
   void SetUp() override;

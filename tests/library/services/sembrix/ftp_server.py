@@ -6,8 +6,10 @@
 # the n-th STOR can keep only the first half of the file while answering it
 # as done; AUTH TLS can be agreed to and the connection then closed in the
 # handshake. The first n RETR of a named file can be cut (the connection
-# closed), and SIZE can answer one byte more than the file holds. Every
-# command received goes to the command log, one a line.
+# closed), SIZE can answer one byte more than the file holds, and every
+# command of a kind can be answered only after a delay, the server meanwhile
+# serving the other connections. Every command received goes to the command
+# log, one a line.
 import argparse
 import os
 import sys
@@ -43,6 +45,8 @@ def main():
                         help="NAME:n closes the connection at each of the first n RETR of NAME")
     parser.add_argument("--size-off-by-one", action="store_true",
                         help="answers SIZE with one byte more than the file holds")
+    parser.add_argument("--slow", action="append", default=[],
+                        help="COMMAND:seconds carries out each such command only after the delay")
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -61,6 +65,7 @@ def main():
     halved = table(args.halve)
     unknown = {command.upper() for command in args.unknown}
     cuts = {name: int(n) for name, n in (item.rsplit(":", 1) for item in args.cut)}
+    delays = {command.upper(): float(seconds) for command, seconds in (item.split(":") for item in args.slow)}
     retrieved = {}
     counts = {}
     log = open(args.commands, "a", buffering=1)
@@ -95,7 +100,15 @@ def main():
                 self.cut_at_hello = True
                 return
             self.halve_next = counts[cmd] in halved.get(cmd, ())
+            if cmd in delays:
+                # The client waits for the answer; the other connections go on.
+                self.ioloop.call_later(delays[cmd], self.carry_out, line, cmd, arg)
+                return
             base.pre_process_command(self, line, cmd, arg)
+
+        def carry_out(self, line, cmd, arg):
+            if not self._closed:
+                base.pre_process_command(self, line, cmd, arg)
 
         def handle_read(self):
             if getattr(self, "cut_at_hello", False):

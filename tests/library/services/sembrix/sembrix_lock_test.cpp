@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -245,7 +246,8 @@ TEST_F(SembrixLock, AReadRefusedUnderTheGuardLeavesNoGuardBehind) {
                                        "Info"}}));
   EXPECT_FALSE(first.Connected()) << "the failed read logged off";
   EXPECT_EQ(refusing.Files(), std::vector<std::string>{"status.zel"}) << "no guard left on the server";
-  EXPECT_EQ(refusing.Count("RMD"), 1);
+  const std::vector<std::string> commands = refusing.Commands();
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "RMD status.zel.lock"), 1);
   EXPECT_EQ(ReadBytes(JoinPath(refusing.Root(), "status.zel")), released) << "nothing written";
 
   CSembrix next(nullptr, "Leader Lee");

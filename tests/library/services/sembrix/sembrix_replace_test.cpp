@@ -1,15 +1,20 @@
 // A replacement of the shared copy cut short between its renames, as the
 // server's folder holds it, settled by the next log-on: the new set whole or
-// the earlier one, never neither; and one under way left to its leader.
+// the earlier one, never neither; and one under way left to its leader, also
+// on a slow server.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "library/foundation/globals.h"
 #include "library/services/sembrix.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -59,12 +64,21 @@ Folder Found(const CFtpPeer& peer) {
   return found;
 }
 
+// How often the server received exactly this command.
+long Received(const CFtpPeer& peer, const char* command) {
+  const std::vector<std::string> commands = peer.Commands();
+  return std::count(commands.begin(), commands.end(), command);
+}
+
 class SembrixReplace : public ftptest::CFtpTest {
 protected:
+  bool LogOn(CSembrix& sembrix, const CFtpPeer& peer) const {
+    return sembrix.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), peer.Port(), 1, "",
+                         false);
+  }
   void LogOnAndOff(const CFtpPeer& peer) {
     CSembrix sembrix(nullptr, "");
-    ASSERT_TRUE(sembrix.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), peer.Port(), 1, "",
-                              false));
+    ASSERT_TRUE(LogOn(sembrix, peer));
     sembrix.Logoff(false);
   }
 
@@ -98,6 +112,11 @@ TEST_F(SembrixReplace, TheNextLogOnPutsTheNewSetInOrTheEarlierOneBackNeverNeithe
       {"the guard a cut connection left is taken over",
        {{kGuard, "/"}, {"replacing.zel", List()}, {"QV4Data.bak.old", "oldD."}, {"QV4Data.bak.new", "newD."},
         {"QV4Archive.bak", "oldA."}, {"QV4Archive.bak.new", "newA."}, {"QV4DataPhoto.bak.new", "newP."}},
+       fresh},
+      {"a guard left with its holder's mark in it is taken over",
+       {{kGuard, "/"}, {std::string(kGuard) + "/0badf00d-2", "/"}, {"replacing.zel", List()},
+        {"QV4Data.bak.old", "oldD."}, {"QV4Data.bak.new", "newD."}, {"QV4Archive.bak", "oldA."},
+        {"QV4Archive.bak.new", "newA."}, {"QV4DataPhoto.bak.new", "newP."}},
        fresh},
       {"the lock record cut between its renames: the record before comes back",
        {{"status.zel.old", "held"}, {"status.zel.new", "released"}},
@@ -137,6 +156,47 @@ TEST_F(SembrixReplace, AReplacementUnderWayIsLeftToItsLeader) {
   ASSERT_EQ(waitpid(leader, &status, 0), leader);
   ASSERT_EQ(status, 0);
   EXPECT_EQ(Found(peer), (Folder{{"QV4Archive.bak", "oldA."}, {"QV4Data.bak", "oldD."}}));
+}
+
+// A server that carries out each STOR and RNTO seconds late. Another home
+// (a process of its own, with a program folder of its own) logs on once the
+// list of a replacement is there: it waits while the replacement's leader
+// renames, renewing the guard, and takes the guard only once it is given
+// back. A take-over would remove the guard once more than the two releases.
+TEST_F(SembrixReplace, ALogOnWaitsForTheGuardWhileItsHolderRenamesOnASlowServer) {
+  REQUIRE_FTP_PEER();
+  options.slowed = {"STOR:3", "RNTO:3"};
+  // Well beyond a slow rename; nothing here is left by a cut connection.
+  SetSembrixGuardSilence(12);
+  CFtpPeer peer;
+  ASSERT_TRUE(peer.Start(options));
+  Place(peer, {{"QV4Data.bak", "oldD."}, {"QV4Data.bak.new", "newD."}});
+  const CString otherHome = MakeTempFolder("other_home");
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    for (int wait = 0; !FileExists(JoinPath(peer.Root(), "replacing.zel")); ++wait) {
+      if (wait == 6000) _exit(3);
+      usleep(10000);
+    }
+    std::strcpy(FileDir[0], otherHome);
+    CSembrix sembrix(nullptr, "");
+    if (!LogOn(sembrix, peer)) _exit(2);
+    sembrix.Logoff(false);
+    _exit(MessageBoxLines().empty() ? 0 : 1);
+  }
+  CSembrix leader(nullptr, "");
+  ASSERT_TRUE(LogOn(leader, peer));
+  ASSERT_TRUE(WriteBytes(JoinPath(CSembrix::TempFolder(), "QV4Data.bak"), "newD."));
+  EXPECT_TRUE(leader.ReplaceSet({"QV4Data.bak"}));
+  leader.Logoff(false);
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(Found(peer), (Folder{{"QV4Data.bak", "newD."}}));
+  EXPECT_GT(Received(peer, "MKD status.zel.lock"), 2) << "the other home met the guard";
+  EXPECT_EQ(Received(peer, "RMD status.zel.lock"), 2) << "each gave it back; nobody took it over";
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
 }
 
 }  // namespace

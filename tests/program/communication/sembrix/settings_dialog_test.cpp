@@ -492,6 +492,9 @@ TEST_F(SembrixSettings, UnlockReleasesAForeignLockOrMendsADamagedOneAndOffersThe
        [this] {
          ASSERT_TRUE(LockAs(kPat, kPatEmail, kPatPhone));
          ASSERT_EQ(truncate(JoinPath(peer.Root(), "status.zel"), 1250), 0);
+         // A guard a take broke off in, its holder's mark still in it, goes too.
+         ASSERT_EQ(mkdir(JoinPath(peer.Root(), "status.zel.lock"), 0700), 0);
+         ASSERT_EQ(mkdir(JoinPath(peer.Root(), "status.zel.lock/0badf00d-2"), 0700), 0);
        },
        "The damaged lock record (status.zel) has been replaced with a sound one; the log of who held the database "
        "is lost.\n\nThe Sembrix database has been unlocked."},
@@ -858,6 +861,69 @@ TEST_F(SembrixSettings, EachRenameOfTheDeactivationsUploadCutLeavesAWholeCopy) {
     EXPECT_EQ(peer.Files(), (std::vector<std::string>{"QV4Archive.bak", "QV4Data.bak", "status.zel"}))
         << "nothing left beside the copy after the next upload";
     SetMessageBoxHandler(nullptr);
+    SembrixDownloaded = false;
+  }
+}
+
+// The server ends at each rename of the lock record as the deactivation,
+// uploading first, gives the lock back. The database went up, but Sembrix
+// stays active under the lock, and says so. With the server back, the next
+// OK gives the lock back, and another leader's start takes it in update
+// mode.
+TEST_F(SembrixSettings, AReleaseCutAtTheDeactivationKeepsSembrixActiveUnderTheLock) {
+  for (int rename : {3, 4}) {
+    SCOPED_TRACE("the server ends at RNTO " + std::to_string(rename));
+    CopyText(Preferences.SembrixContactName, kPat);
+    CopyText(Preferences.SembrixContactEmail, kPatEmail);
+    Preferences.SembrixActive = 1;
+    Preferences.SembrixNotUploaded = 0;
+    unlink(JoinPath(peer.Root(), "status.zel"));
+    PutSharedCopy();
+    ASSERT_TRUE(StartSembrixSession(false));
+    // On the server started again: QV4Data.bak aside (RNTO 1) and in place
+    // (2), then the lock record's two renames.
+    options.fatal = {"RNTO:" + std::to_string(rename)};
+    ASSERT_TRUE(peer.Restart(options));
+    Preferences.SembrixPort = peer.Port();
+    ClearMessageBoxes();
+    // Upload first; try again; the guide; told; not saved.
+    for (int answer : {IDYES, IDNO, IDNO, IDOK, IDNO}) QueueMessageBoxAnswer(answer);
+    EXPECT_EQ(Run([](CHeadlessUser& user) {
+                user.Click(Dlg::IDC_ACTIVATE);
+                user.Click(IDOK);
+                user.Escape();
+              }),
+              IDCANCEL);
+    const Boxes boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), 5u);
+    EXPECT_EQ(boxes[1].first.rfind("The FTP site stopped answering while replacing status.zel.", 0), 0u);
+    EXPECT_EQ(boxes[3], (Boxes::value_type{"Your database has been uploaded to the FTP site, but the lock on it could "
+                                           "not be given back, so Sembrix stays active and the lock stays yours.\n\n"
+                                           "Click OK again to give it back, or exit Quorvane, which uploads your "
+                                           "database and gives the lock back.",
+                                           "Deactivate Sembrix"}));
+    EXPECT_TRUE(SembrixDownloaded);
+    EXPECT_EQ(Stored().SembrixActive, 1);
+    EXPECT_EQ(Stored().SembrixNotUploaded, 1);
+
+    options.fatal.clear();
+    ASSERT_TRUE(peer.Restart(options));
+    Preferences.SembrixPort = peer.Port();
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDNO);  // upload it before Sembrix is deactivated?
+    EXPECT_EQ(Run([](CHeadlessUser& user) {
+                user.Click(Dlg::IDC_ACTIVATE);
+                user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(ServerStatus().Locked, 0) << "given back";
+    EXPECT_FALSE(SembrixDownloaded);
+    EXPECT_EQ(Stored().SembrixActive, 0);
+
+    BackAsAnotherHome(peer);
+    EXPECT_TRUE(StartSembrixSession(false));
+    EXPECT_TRUE(SembrixDownloaded) << "another leader's start in update mode";
+    EXPECT_STREQ(ServerStatus().Name, kLee);
     SembrixDownloaded = false;
   }
 }

@@ -63,6 +63,7 @@ protected:
     if (!ftptest::CFtpPeer::Available()) GTEST_SKIP() << ftptest::CFtpPeer::Hint();
     ASSERT_FALSE(TestAuthority().ca.IsEmpty());
     SetSembrixCertificateFile(TestAuthority().ca);
+    SetSembrixGuardSilence(ftptest::kGuardSilence);
     unlink(JoinPath(TestHome(), "builtin_settings.txt"));
     ASSERT_TRUE(peer.Start(options));
     Preferences.SetEncryptionPassword("Hike 2007");
@@ -87,6 +88,7 @@ protected:
     ClearTestClock();
     SembrixDownloaded = false;
     SetSembrixCertificateFile("");
+    SetSembrixGuardSilence(0);
   }
 
   static CString Stored(const char* password) {

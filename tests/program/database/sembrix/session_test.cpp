@@ -467,6 +467,60 @@ TEST_F(SembrixSession, LeavingTheDatabaseLockedAtExitUploadsNothing) {
   EXPECT_EQ(Preferences.SembrixNotUploaded, 1);
 }
 
+// The server ends at each rename of the lock record as the exit gives the
+// lock back, after the set's two, and comes back. The leader hears that the
+// database went up but the lock stays his; his next start, read-only, gives
+// it back, and another leader's start then takes it in update mode.
+TEST_F(SembrixSession, AReleaseCutAtExitIsToldAndGivenBackAtTheNextStart) {
+  for (int rename : {3, 4}) {
+    SCOPED_TRACE("the server ends at RNTO " + std::to_string(rename));
+    CopyText(Preferences.SembrixContactName, kPat);
+    CopyText(Preferences.SembrixContactEmail, kPatEmail);
+    Preferences.SembrixNotUploaded = 0;
+    unlink(JoinPath(peer.Root(), "status.zel"));
+    PutSharedCopy();
+    ASSERT_TRUE(StartSembrixSession(false));
+    ASSERT_TRUE(SembrixDownloaded);
+    // On the server started again: QV4Data.bak aside (RNTO 1) and in place
+    // (2), then the lock record's two renames.
+    options.fatal = {"RNTO:" + std::to_string(rename)};
+    ASSERT_TRUE(peer.Restart(options));
+    Preferences.SembrixPort = peer.Port();
+    ClearMessageBoxes();
+    for (int answer : {IDNO, IDNO, IDOK}) QueueMessageBoxAnswer(answer);  // try again; the guide; told
+    EXPECT_TRUE(EndSembrixSession());
+    const Boxes boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].first.rfind("The FTP site stopped answering while replacing status.zel.", 0), 0u);
+    EXPECT_EQ(boxes[2], (Boxes::value_type{"Your database has been uploaded to the FTP site, but the lock on it could "
+                                           "not be given back: it stays yours, and the other leaders can open the "
+                                           "database only in read-only mode.\n\nQuorvane gives the lock back the "
+                                           "next time it starts on this computer and reaches your FTP site.",
+                                           "Quorvane Sembrix"}));
+    CPreferences stored;
+    ASSERT_TRUE(stored.Read(program));
+    EXPECT_EQ(stored.SembrixNotUploaded, kSembrixLockLeft) << "remembered";
+
+    options.fatal.clear();
+    ASSERT_TRUE(peer.Restart(options));
+    Preferences.SembrixPort = peer.Port();
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDYES);  // read-only, with the data on this computer
+    EXPECT_TRUE(StartSembrixSession(true));
+    EXPECT_FALSE(SembrixDownloaded);
+    EXPECT_EQ(ServerStatus().Locked, 0) << "given back";
+    EXPECT_EQ(Preferences.SembrixNotUploaded, 0);
+
+    BackAsAnotherHome(peer);
+    EXPECT_TRUE(StartSembrixSession(false));
+    EXPECT_TRUE(SembrixDownloaded) << "another leader's start in update mode";
+    EXPECT_EQ(ServerStatus().Locked, 1);
+    EXPECT_STREQ(ServerStatus().Name, kLee);
+    EXPECT_EQ(LeftAside(peer), std::vector<std::string>{});
+    SembrixDownloaded = false;
+  }
+}
+
 // The address is longer than the lock record keeps: its owner keeps his own
 // lock over a close that leaves it and a start that downloads again.
 TEST_F(SembrixSession, ALeaderWithALongAddressIsNotLockedOutByHisOwnLock) {
