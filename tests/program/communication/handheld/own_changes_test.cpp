@@ -48,17 +48,6 @@ std::string Foreign(const std::string& member) {
          "replaces everything on the handheld with this unit's data, its changes included.";
 }
 
-std::vector<std::string> Entries(std::string list) {
-  if (!list.empty() && list.back() == '\n') list.pop_back();
-  std::vector<std::string> entries;
-  for (size_t start = 0;;) {
-    const size_t tab = list.find('\t', start);
-    entries.push_back(list.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) return entries;
-    start = tab + 1;
-  }
-}
-
 // The fields the two sides change, as the records hold them after a sync.
 struct MERGED {
   std::string scoutEmail, doctor, motherPhone, motherEmail, adultEmail, counselorPhone1, counselorPhone2, date1,
@@ -133,17 +122,18 @@ class HandheldOwnChanges : public HandheldUpload {
     });
   }
 
-  // A list field of a handheld database's row with its entry n set.
-  static std::string SetEntry(const CString& file, const char* table, const char* field, int key, size_t n,
-                              const std::string& entry) {
-    std::vector<std::string> entries = Entries(SqliteQuery(
-        file.str(), std::string("SELECT ") + field + " FROM " + table + " WHERE ZELRecno = " + std::to_string(key)));
-    if (entries.size() <= n) entries.resize(n + 1);
-    entries[n] = entry;
-    std::string list;
-    for (size_t i = 0; i < entries.size(); ++i) list += (i > 0 ? "\t" : "") + entries[i];
-    return std::string("UPDATE ") + table + " SET " + field + " = " + Quoted(list) +
-           " WHERE ZELRecno = " + std::to_string(key);
+  // A statement that sets entry n of a list field of a handheld database's
+  // row in the list as it stands when the statement runs, so that edits of
+  // entries of one row add up; a shorter list is lengthened with empty
+  // entries. It walks the list entry by entry: the rest still to walk, and
+  // the entries walked joined again, entry n replaced.
+  static std::string SetEntry(const char* table, const char* field, int key, size_t n, const std::string& entry) {
+    const std::string row = " WHERE ZELRecno = " + std::to_string(key), at = std::to_string(n);
+    return std::string("UPDATE ") + table + " SET " + field + " = (WITH RECURSIVE walk(i, rest, done) AS (" +
+           "SELECT 0, coalesce((SELECT " + field + " FROM " + table + row + "), '') || char(9), NULL UNION ALL " +
+           "SELECT i + 1, substr(rest, instr(rest, char(9)) + 1), coalesce(done || char(9), '') || CASE WHEN i = " +
+           at + " THEN " + Quoted(entry) + " ELSE substr(rest, 1, instr(rest, char(9)) - 1) END FROM walk " +
+           "WHERE rest <> '' OR i <= " + at + ") SELECT done FROM walk WHERE rest = '' AND i > " + at + ")" + row;
   }
 
   // Where the Tenderfoot requirements' dates begin.
@@ -179,14 +169,14 @@ class HandheldOwnChanges : public HandheldUpload {
   // What the leader changes on the handheld: other fields of the same
   // records, the adult's e-mail as on the desktop, and other entries of the
   // same lists.
-  std::vector<std::string> HandheldEdits(const CString& file) {
+  std::vector<std::string> HandheldEdits() {
     return {"UPDATE Scouts SET Doctor = 'Dr. Hill' WHERE ZELRecno = 0",
             "UPDATE Parents SET Parent1Email = 'mary@hand.example' WHERE ZELRecno = 0",
             "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
             "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0",
-            SetEntry(file, "Advancement", "Tenderfoot", kScout, 1, "05/21/24"),
+            SetEntry("Advancement", "Tenderfoot", kScout, 1, "05/21/24"),
             "UPDATE Activities SET Remarks = 'Bring boots' WHERE ZELRecno = " + std::to_string(campout),
-            SetEntry(file, "ScoutAttend", "MarkerList", campout, kEagle, "")};
+            SetEntry("ScoutAttend", "MarkerList", campout, kEagle, "")};
   }
 
   MERGED Records() {
@@ -231,7 +221,7 @@ class HandheldOwnChanges : public HandheldUpload {
 TEST_F(HandheldOwnChanges, AnOlderDownloadBringsBackOnlyWhatTheHandheldChanged) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   DownloadThroughWindow();
-  const CString side = HandheldSide(HandheldEdits(HandheldDatabasePath()));
+  const CString side = HandheldSide(HandheldEdits());
   ChangeOnDesktop();
   SyncThroughWindow(side, true);
   EXPECT_EQ(Records(), BothChanges());
@@ -249,7 +239,7 @@ TEST_F(HandheldOwnChanges, WithoutAKeptCopyTheLeaderIsAskedBeforeEveryFieldTheHa
   ASSERT_TRUE(WriteHandheldDatabase(false));
   ASSERT_EQ(std::remove(CopyOf(HandheldDatabasePath())), 0);
   Edit("UPDATE Definition SET Item3 = NULL WHERE ZELRecno = -10");
-  for (const std::string& sql : HandheldEdits(HandheldDatabasePath())) Edit(sql);
+  for (const std::string& sql : HandheldEdits()) Edit(sql);
   ChangeOnDesktop();
   const auto before = DataFiles();
   const std::string file = ReadBytes(HandheldDatabasePath());
@@ -351,9 +341,8 @@ TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
     const CString side = HandheldSide(
         {"UPDATE Scouts SET Email = 'carl@hand.example'", "UPDATE Parents SET Parent1Phone1 = '555-9001'",
          "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
-         SetEntry(HandheldDatabasePath(), "MeritBadges", "BadgeList", kScout, std::stoul(badge), "05/20/24"),
-         std::string(c.name) == "a full disk" ? SetEntry(HandheldDatabasePath(), "Advancement", "Eagle", kScout, eagle,
-                                                         "05/05/24")
+         SetEntry("MeritBadges", "BadgeList", kScout, std::stoul(badge), "05/20/24"),
+         std::string(c.name) == "a full disk" ? SetEntry("Advancement", "Eagle", kScout, eagle, "05/05/24")
                                               : std::string("SELECT 1 WHERE 0")});
     const std::string handheldFile = ReadBytes(side);
     std::unique_ptr<CReadOnlyMount> readOnly;
@@ -525,8 +514,8 @@ TEST_F(HandheldOwnChanges, AMemberDeletedOrReplacedSinceTheDownloadIsPassedOverA
          "UPDATE Scouts SET Doctor = 'Dr. Hill', Email = 'eve@hand.example' WHERE ZELRecno = 1",
          "UPDATE ScoutAwards SET AwardList = 'Den ChiefY' WHERE ZELRecno = 1",
          "UPDATE Adults SET Email = 'mary@hand.example', Allergies = 'Bees' WHERE ZELRecno = 1",
-         SetEntry(HandheldDatabasePath(), "ScoutAttend", "MarkerList", campout, kEagle, "2"),
-         SetEntry(HandheldDatabasePath(), "AdultAttend", "MarkerList", campout, kMother, "2")});
+         SetEntry("ScoutAttend", "MarkerList", campout, kEagle, "2"),
+         SetEntry("AdultAttend", "MarkerList", campout, kMother, "2")});
     c.change();
     const std::string scout = RecordBytes("ScoutData", sizeof(SCOUT_DATA), kEagle),
                       advancement = RecordBytes("Advancement", sizeof(ADVANCEMENT), kEagle),
@@ -561,8 +550,8 @@ TEST_F(HandheldOwnChanges, AnActivityReplacedSinceTheDownloadKeepsItsOwnValues) 
   DownloadThroughWindow();
   const CString side = HandheldSide(
       {"UPDATE Activities SET Location = 'Trail Beta north loop' WHERE ZELRecno = " + std::to_string(campout),
-       SetEntry(HandheldDatabasePath(), "ScoutAttend", "MarkerList", campout, kScout, "3"),
-       SetEntry(HandheldDatabasePath(), "ScoutAttend", "MarkerList", campout, kEagle, "3"),
+       SetEntry("ScoutAttend", "MarkerList", campout, kScout, "3"),
+       SetEntry("ScoutAttend", "MarkerList", campout, kEagle, "3"),
        "UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0"});
   ASSERT_TRUE(Activity.Read());
   Activity.Current = Activity.GetIndex(campout);
@@ -598,7 +587,7 @@ TEST_F(HandheldOwnChanges, AnActivityReplacedSinceTheDownloadKeepsItsOwnValues) 
 TEST_F(HandheldOwnChanges, TransfersTheHandheldNeverTookRevertNothing) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   DownloadThroughWindow();
-  const CString side = HandheldSide(HandheldEdits(HandheldDatabasePath()));
+  const CString side = HandheldSide(HandheldEdits());
   ChangeOnDesktop();
   const auto before = DataFiles();
   RunDialog([](CHeadlessUser& user) {
@@ -631,7 +620,7 @@ TEST_F(HandheldOwnChanges, AnUnusableCopyAsksBeforeAnythingMerges) {
   for (const char* kind : kinds) {
     SCOPED_TRACE(kind);
     StartCase(kind == kinds[0]);
-    const CString side = HandheldSide(HandheldEdits(HandheldDatabasePath()));
+    const CString side = HandheldSide(HandheldEdits());
     const CString copy = CopyOf(side);
     const std::string name = kind, bytes = ReadBytes(copy);
     if (name == "cut in half") {
@@ -709,13 +698,13 @@ TEST_F(HandheldOwnChanges, ANewcomerInTheFreedPlaceOfADeletedMemberGetsNoneOfHis
   struct CASE {
     const char* name;
     std::function<void()> before;  // before the download
-    std::function<std::vector<std::string>(const CString&)> edits;
+    std::function<std::vector<std::string>()> edits;
     std::function<void()> replace;
     std::function<std::vector<std::string>()> values;  // the newcomer's fields the edits change
     std::string named;
   } cases[] = {
       {"a counselor by one of the same first name", [] {},
-       [](const CString&) {
+       [] {
          return std::vector<std::string>{
              "UPDATE MBC SET Phone1 = '555-8001', Email = 'pat@hand.example', City = 'Newtown' WHERE ZELRecno = 0"};
        },
@@ -739,16 +728,16 @@ TEST_F(HandheldOwnChanges, ANewcomerInTheFreedPlaceOfADeletedMemberGetsNoneOfHis
        },
        "\nMerit badge counselor \"Adams, Pat\""},
       {"an adult without birth date by one of the same last name", [] {},
-       [&](const CString& file) {
+       [&] {
          std::vector<std::string> edits = adultEdits;
-         edits.push_back(SetEntry(file, "AdultAttend", "MarkerList", campout, kMother, "2"));
+         edits.push_back(SetEntry("AdultAttend", "MarkerList", campout, kMother, "2"));
          return edits;
        },
        newAdult("Baker", "Margaret"), adultValues, "\nAdult \"Baker, Mary\""},
       {"an adult without birth date by one of the same first name", [] {},
-       [&](const CString& file) {
+       [&] {
          std::vector<std::string> edits = adultEdits;
-         edits.push_back(SetEntry(file, "AdultAttend", "MarkerList", campout, kMother, "2"));
+         edits.push_back(SetEntry("AdultAttend", "MarkerList", campout, kMother, "2"));
          return edits;
        },
        newAdult("Young", "Mary"), adultValues, "\nAdult \"Baker, Mary\""},
@@ -758,12 +747,12 @@ TEST_F(HandheldOwnChanges, ANewcomerInTheFreedPlaceOfADeletedMemberGetsNoneOfHis
          CopyText(ScoutData.BirthDate, "20120301");
          ASSERT_TRUE(ScoutData.Write(kScout));
        },
-       [this](const CString& file) {
+       [this] {
          return std::vector<std::string>{
              "UPDATE Scouts SET Email = 'carl@hand.example', Allergies = 'Peanuts', Medications = 'EpiPen' "
              "WHERE ZELRecno = 0",
-             SetEntry(file, "ScoutAttend", "MarkerList", campout, kScout, "2"),
-             SetEntry(file, "Advancement", "Tenderfoot", kScout, 1, "05/21/24")};
+             SetEntry("ScoutAttend", "MarkerList", campout, kScout, "2"),
+             SetEntry("Advancement", "Tenderfoot", kScout, 1, "05/21/24")};
        },
        [] {
          ScoutIndex.Current = ScoutIndex.GetIndex(kScout);
@@ -810,7 +799,7 @@ TEST_F(HandheldOwnChanges, ANewcomerInTheFreedPlaceOfADeletedMemberGetsNoneOfHis
     }
     c.before();
     DownloadThroughWindow();
-    const CString side = HandheldSide(c.edits(HandheldDatabasePath()));
+    const CString side = HandheldSide(c.edits());
     c.replace();
     ClearMessageBoxes();
     const std::vector<std::string> own = c.values();
@@ -886,14 +875,15 @@ TEST_F(HandheldOwnChanges, AnActivityCorrectedOnTheDesktopTakesTheHandheldsMarks
     SCOPED_TRACE(c.name);
     StartCase(&c == cases);
     const CString side =
-        HandheldSide({SetEntry(HandheldDatabasePath(), "ScoutAttend", "MarkerList", campout, kEagle, "3"),
-                      SetEntry(HandheldDatabasePath(), "AdultAttend", "MarkerList", campout, kMother, "3")});
+        HandheldSide({SetEntry("ScoutAttend", "MarkerList", campout, kScout, "3"),
+                      SetEntry("ScoutAttend", "MarkerList", campout, kEagle, "3"),
+                      SetEntry("AdultAttend", "MarkerList", campout, kMother, "3")});
     ASSERT_TRUE(Activity.Read());
     Activity.Current = Activity.GetIndex(campout);
     ASSERT_TRUE(Attend.Read(campout));
     const auto marks = [this] {
       EXPECT_TRUE(Attend.Read(campout));
-      return std::vector<int>{Attend.Value[kEagle], Attend.Value[ATTEND_SCOUTS + kMother]};
+      return std::vector<int>{Attend.Value[kScout], Attend.Value[kEagle], Attend.Value[ATTEND_SCOUTS + kMother]};
     };
     const std::vector<int> before = marks();
     ACTIVITY_FIELDS f;
@@ -914,7 +904,7 @@ TEST_F(HandheldOwnChanges, AnActivityCorrectedOnTheDesktopTakesTheHandheldsMarks
     const std::vector<int> after = marks();
     int in = 0;
     for (size_t i = 0; i < after.size(); ++i) in += after[i] == 30 && before[i] != 30 ? 1 : 0;
-    EXPECT_EQ(in, 2);
+    EXPECT_EQ(in, 3);
   }
 }
 
