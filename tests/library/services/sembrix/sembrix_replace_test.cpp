@@ -214,6 +214,7 @@ TEST_F(SembrixReplace, AListThatCannotBeReadLeavesTheFolderForTheLogOnThatReadsI
       if (way.cancelled)
         ExpectWhileBusy(CSembrix::IDD, [&peer](CHeadlessUser& user) {
           if (peer.Count("RETR") == 0) return false;
+          EXPECT_EQ(user.Text(CSembrix::IDC_STATUS_LINE), "Completing an interrupted upload");
           user.Click(IDCANCEL);
           return true;
         });
