@@ -32,6 +32,9 @@
 #include "library/foundation/string_utils.h"
 #include "platform/controls.h"
 
+const char* const BackupSetFiles[BACKUP_SET_FILES] = {"QV4Data.bak", "QV4Archive.bak", "QV4DataPhoto.bak",
+                                                      "QV4ArchivePhoto.bak"};
+
 namespace {
 
 const char kBackupCaption[] = "File Backup";

@@ -10,6 +10,11 @@
 
 class CStatic;
 
+// The files of a backup set, one container each, as the restore looks for
+// them; the online service's shared copy is such a set.
+constexpr int BACKUP_SET_FILES = 4;
+extern const char* const BackupSetFiles[BACKUP_SET_FILES];
+
 constexpr int ZIP_HEADER_LENGTH = 99;
 constexpr int ZIP_NAME_SIZE = 176;
 

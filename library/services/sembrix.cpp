@@ -425,8 +425,12 @@ bool CSembrix::Logon(CString server, CString user, CString password, int port, i
   m_Password = password;
   // Whoever comes next finishes or undoes what a cut connection left, before
   // anything is read or locked; a replacement's or a lock take's own
-  // reconnection goes on with its own work.
-  if (!m_Replacing && !m_Guarded) SettleReplacement();
+  // reconnection goes on with its own work. A copy whose list cannot be read
+  // is not read either: it may be new data beside earlier pictures.
+  if (!m_Replacing && !m_Guarded && !SettleReplacement()) {
+    Logoff(false);
+    return false;
+  }
   return true;
 }
 

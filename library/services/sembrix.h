@@ -77,9 +77,9 @@ public:
   bool PutInPlace(const std::vector<CString>& names);
   // Removes the ".new" copies of a set that will not be put in place.
   void DiscardSent(const std::vector<CString>& names);
-  // Puts a set of sent ".new" copies in place as one, under the guard folder
-  // and with their list ("replacing.zel": names, sizes, which stood before)
-  // beside them until the last ".old" copy is gone. When the user gives up,
+  // Puts a set of sent ".new" copies (files of the backup set) in place as
+  // one, under the guard folder and with their list ("replacing.zel": names,
+  // sizes, which stood before) beside them until the last ".old" copy is gone. When the user gives up,
   // the earlier set goes back; a connection lost meanwhile leaves the list
   // for the next log-on to settle.
   bool ReplaceSet(const std::vector<CString>& names);
@@ -224,15 +224,23 @@ private:
     int64_t size = 0;
     bool existed = false;
   };
+  // What a replacement's list on the server is: whole; cut while it was
+  // stored (no rename had begun); not downloaded (failed or cancelled); or
+  // no list of ours (another form, or a name that is not one of the backup
+  // set's files, or one twice).
+  enum class SetList { Whole, Cut, Unread, Stranger };
   // The names in the unit's folder (NLST), or in its folder under; false
   // when none came.
   bool List(std::set<std::string>& names, const char* under = nullptr);
   // At log-on, before anything is read or locked: what a replacement cut
-  // short left is settled under the guard.
-  void SettleReplacement();
-  void Settle(const std::set<std::string>& listed);
+  // short left is settled under the guard. False, told, when its list could
+  // not be read: everything is left for a log-on that can.
+  bool SettleReplacement();
+  bool Settle(const std::set<std::string>& listed);
   // The list of a replacement (remote: the name it has on the server).
-  bool ReadSetList(const char* remote, std::vector<SetEntry>& set);
+  SetList ReadSetList(const char* remote, std::vector<SetEntry>& set);
+  // Once per client: a list that is not ours is left alone, and said so.
+  void TellStrangerList(const char* list);
   bool StoreSetList(const std::vector<SetEntry>& set);
   // Every ".new" copy of the set in place; the failure question (at names
   // the file) when a rename failed, empty when all are in.
@@ -272,6 +280,7 @@ private:
   bool m_Renewing = false;
   std::chrono::steady_clock::time_point m_Renewed;
   bool m_Replacing = false;  // a reconnection within ReplaceSet settles nothing itself
+  bool m_StrangerListTold = false;
 };
 
 

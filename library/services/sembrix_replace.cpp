@@ -2,12 +2,14 @@
 // replacement that a lost connection or a server that ended cut short.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
+#include <iterator>
 
+#include "library/foundation/backup_container.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/messages.h"
 #include "library/services/sembrix.h"
@@ -21,6 +23,7 @@ const char kReplacing[] = "replacing.zel", kRestoring[] = "restoring.zel";
 // The list's last line: a list cut short is not taken for a whole one.
 const char kListEnd[] = "end";
 const char kOld[] = ".old";
+const char kSettling[] = "Completing an interrupted upload";
 constexpr size_t kLargestList = 4096;
 
 bool Listed(const std::set<std::string>& listed, const CString& name) { return listed.count(std::string(name)) != 0; }
@@ -28,6 +31,12 @@ bool Listed(const std::set<std::string>& listed, const CString& name) { return l
 bool EndsWith(const std::string& text, const char* tail) {
   const size_t length = std::strlen(tail);
   return text.size() > length && text.compare(text.size() - length, length, tail) == 0;
+}
+
+// A replacement sends the files of the backup set, nothing else.
+bool SetFile(const char* name) {
+  return std::any_of(std::begin(BackupSetFiles), std::end(BackupSetFiles),
+                     [name](const char* file) { return std::strcmp(name, file) == 0; });
 }
 
 }  // namespace
@@ -45,26 +54,32 @@ bool CSembrix::StoreSetList(const std::vector<SetEntry>& set) {
   return stored;
 }
 
-bool CSembrix::ReadSetList(const char* remote, std::vector<SetEntry>& set) {
+CSembrix::SetList CSembrix::ReadSetList(const char* remote, std::vector<SetEntry>& set) {
   set.clear();
+  if (!Download(remote, kSettling)) return SetList::Unread;
   const CString local = JoinPath(TempFolder(), remote);
-  if (Fetch(remote, local) != Outcome::Done) return false;
-  // A few short lines; anything longer is no list of ours.
-  std::string text(kLargestList, '\0');
   FILE* file = OpenPlainFileStream(local);
-  text.resize(file ? std::fread(text.data(), 1, text.size(), file) : 0);
-  if (file) std::fclose(file);
+  if (!file) return SetList::Unread;
+  // A few short lines; anything longer is no list of ours.
+  std::string text(kLargestList + 1, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), file));
+  std::fclose(file);
   unlink(local);
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    if (line == kListEnd) return !set.empty();
-    char name[261] = {};
+  if (text.size() > kLargestList) return SetList::Stranger;
+  for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = text.substr(at, end - at);
+    if (line == kListEnd) return end + 1 == text.size() ? SetList::Whole : SetList::Stranger;
+    char name[261] = {}, more = 0;
     long long size = -1;
-    int existed = 0;
-    if (std::sscanf(line.c_str(), "%260s %lld %d", name, &size, &existed) != 3 || size < 0) return false;
+    int existed = -1;
+    if (std::sscanf(line.c_str(), "%260s %lld %d %c", name, &size, &existed, &more) != 3 || size < 0 ||
+        (existed != 0 && existed != 1) || !SetFile(name) ||
+        std::any_of(set.begin(), set.end(), [&name](const SetEntry& entry) { return entry.name == name; }))
+      return SetList::Stranger;
     set.push_back({name, size, existed != 0});
   }
-  return false;
+  // Stored short: at most part of a line follows the last whole one.
+  return SetList::Cut;
 }
 
 CString CSembrix::PutSetInPlace(const std::vector<SetEntry>& set, const std::set<std::string>& listed, CString& at) {
@@ -172,24 +187,46 @@ bool CSembrix::ReplaceSet(const std::vector<CString>& names) {
   return placed;
 }
 
-void CSembrix::SettleReplacement() {
+bool CSembrix::SettleReplacement() {
   std::set<std::string> listed;
-  if (!List(listed)) return;
+  if (!List(listed)) return true;
   bool cut = Listed(listed, kReplacing) || Listed(listed, kRestoring);
   for (const std::string& name : listed) cut = cut || EndsWith(name, kOld);
-  if (!cut || !TakeGuard(true)) return;
-  SetStatus("Completing an interrupted upload", "");
-  if (List(listed)) Settle(listed);
+  if (!cut || !TakeGuard(true)) return true;
+  SetStatus(kSettling, "");
+  const bool settled = !List(listed) || Settle(listed);
   ReleaseLockGuard();
+  if (!settled) {
+    CString text = DownloadCause();
+    if (!text.IsEmpty()) text += "\n\n";
+    Message(text + "An earlier upload to the FTP site was cut short, and the list of its files could not be read, so "
+                   "Quorvane cannot tell which copies on the site belong together. Nothing on the site was changed; "
+                   "the upload is completed or undone the next time the list can be read.",
+            "Info");
+  }
+  return settled;
 }
 
-void CSembrix::Settle(const std::set<std::string>& listed) {
-  std::vector<SetEntry> set;
-  if (Listed(listed, kReplacing)) {
-    if (!ReadSetList(kReplacing, set)) {
-      // Cut while it was stored: no rename had begun, the set stands.
-      Delete(kReplacing, "Replacing Files", false);
-    } else {
+void CSembrix::TellStrangerList(const char* list) {
+  if (m_StrangerListTold) return;
+  m_StrangerListTold = true;
+  CString text;
+  text.Format("The FTP site holds a file %s that is not a list of the Sembrix database's files, so Quorvane did not "
+              "act on it: no file on the site was changed or removed for it.\n\nPlease ask the administrator of "
+              "your FTP site to look at it.",
+              list);
+  Message(text, "Info");
+}
+
+bool CSembrix::Settle(const std::set<std::string>& listed) {
+  const bool replacing = Listed(listed, kReplacing);
+  if (replacing || Listed(listed, kRestoring)) {
+    const char* list = replacing ? kReplacing : kRestoring;
+    std::vector<SetEntry> set;
+    const SetList read = ReadSetList(list, set);
+    // Left as it is for a log-on that can read it.
+    if (read == SetList::Unread) return false;
+    if (read == SetList::Whole && replacing) {
       // Every new copy whole, or the earlier set back: never neither.
       bool whole = true;
       for (const SetEntry& entry : set) {
@@ -197,23 +234,25 @@ void CSembrix::Settle(const std::set<std::string>& listed) {
         whole = whole && (Listed(listed, fresh) ? RemoteSize(fresh) == entry.size : Listed(listed, entry.name));
       }
       CString at;
-      if (whole) {
-        if (!PutSetInPlace(set, listed, at).IsEmpty()) return;
-      } else if (Rename(kReplacing, kRestoring)) {
+      if (whole)
+        PutSetInPlace(set, listed, at);
+      else if (Rename(kReplacing, kRestoring))
         PutSetBack(set);
-      }
-    }
-  } else if (Listed(listed, kRestoring)) {
-    // Renamed from a whole list: one that cannot be read is nobody's.
-    if (ReadSetList(kRestoring, set))
+    } else if (read == SetList::Whole) {
       PutSetBack(set);
-    else
-      Delete(kRestoring, "Restoring Files", false);
+    } else if (read == SetList::Cut && replacing) {
+      // Cut while it was stored: no rename had begun, the set stands.
+      Delete(kReplacing, "Replacing Files", false);
+    } else {
+      // The restoring list is a whole one renamed: cut, it is not ours either.
+      TellStrangerList(list);
+    }
   }
   // A single file cut between its renames (the lock record): the copy that
-  // stood before comes back unless the new one is in place.
+  // stood before comes back unless the new one is in place. Never while a
+  // list is there: its set is settled by the list alone.
   std::set<std::string> now;
-  if (!List(now) || Listed(now, kReplacing) || Listed(now, kRestoring)) return;
+  if (!List(now) || Listed(now, kReplacing) || Listed(now, kRestoring)) return true;
   for (const std::string& name : now) {
     if (!EndsWith(name, kOld)) continue;
     const std::string base = name.substr(0, name.size() - std::strlen(kOld));
@@ -222,4 +261,5 @@ void CSembrix::Settle(const std::set<std::string>& listed) {
     else
       Rename(name.c_str(), base.c_str());
   }
+  return true;
 }

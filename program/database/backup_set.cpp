@@ -27,8 +27,6 @@
 #include "program/records/preferences.h"
 #include "program/records/record_catalogue.h"
 
-const char* const BackupSetFiles[BACKUP_SET_FILES] = {"QV4Data.bak", "QV4Archive.bak", "QV4DataPhoto.bak",
-                                                      "QV4ArchivePhoto.bak"};
 const char* const TransferPackageFiles[TRANSFER_PACKAGE_FILES] = {"QV4Transfer.bak", "QV4TransferPhoto.bak"};
 
 const char BackupAttendancePatterns[] = "ScoutAttend*%s,AdultAttend*%s";

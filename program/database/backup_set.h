@@ -5,15 +5,13 @@
 // CBackupSetSwitch is open for the target, the steps stage their files in it
 // and the whole set goes in at once, or not at all.
 #pragma once
+#include "library/foundation/backup_container.h"
 #include "library/foundation/dataset_encryption.h"
 #include "platform/afx.h"
 
 class CRestoreSwitch;
 class CStatic;
 
-// The files of a backup set, as the restore looks for them.
-constexpr int BACKUP_SET_FILES = 4;
-extern const char* const BackupSetFiles[BACKUP_SET_FILES];
 // The files of a transfer package, as Receive looks for them.
 constexpr int TRANSFER_PACKAGE_FILES = 2;
 extern const char* const TransferPackageFiles[TRANSFER_PACKAGE_FILES];

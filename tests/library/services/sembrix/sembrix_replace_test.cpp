@@ -1,7 +1,8 @@
 // A replacement of the shared copy cut short between its renames, as the
 // server's folder holds it, settled by the next log-on: the new set whole or
 // the earlier one, never neither; and one under way left to its leader, also
-// on a slow server.
+// on a slow server. A list that cannot be read is left for a later log-on,
+// and one that names anything but the set's files is not acted on.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -39,6 +40,26 @@ std::string List(bool whole = true) {
   return whole ? list + "end\n" : list;
 }
 
+// An exit's upload of the data and its pictures (or of the data and the
+// archives), both of which stood before, cut at the second file's renames.
+const char kTwoFiles[] = "QV4Data.bak 5 1\nQV4DataPhoto.bak 5 1\nend\n";
+const char kWithArchive[] = "QV4Data.bak 5 1\nQV4Archive.bak 5 1\nend\n";
+// The unit's own files beside the set, and what no replacement sends.
+const char kNotes[] = "unit's notes!";
+const char kLock[] = "Lee's lock";
+const char kStranger[] = "QV4Data.bak 5 1\nQV4Archive.bak 5 1\nnotes.txt 13 0\nstatus.zel 10 0\n../x 1 0\nend\n";
+
+const char kUnsettled[] =
+    "An earlier upload to the FTP site was cut short, and the list of its files could not be read, so Quorvane "
+    "cannot tell which copies on the site belong together. Nothing on the site was changed; the upload is completed "
+    "or undone the next time the list can be read.";
+
+std::string Stranger(const char* list) {
+  return "Info: The FTP site holds a file " + std::string(list) +
+         " that is not a list of the Sembrix database's files, so Quorvane did not act on it: no file on the site "
+         "was changed or removed for it.\n\nPlease ask the administrator of your FTP site to look at it.";
+}
+
 struct SettleCase {
   const char* name;
   Folder before;
@@ -72,7 +93,7 @@ long Received(const CFtpPeer& peer, const char* command) {
 
 class SembrixReplace : public ftptest::CFtpTest {
 protected:
-  bool LogOn(CSembrix& sembrix, const CFtpPeer& peer) const {
+  bool LogOn(CSembrix& sembrix, const CFtpPeer& peer) {
     return sembrix.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), peer.Port(), 1, "",
                          false);
   }
@@ -109,6 +130,9 @@ TEST_F(SembrixReplace, TheNextLogOnPutsTheNewSetInOrTheEarlierOneBackNeverNeithe
       {"cut while the list was stored: no rename had begun",
        {{"replacing.zel", List(false)}, {"QV4Data.bak", "oldD."}, {"QV4Archive.bak", "oldA."}},
        earlier},
+      {"cut in a line of the list as it was stored",
+       {{"replacing.zel", "QV4Data.bak 5 1\nQV4Arch"}, {"QV4Data.bak", "oldD."}, {"QV4Archive.bak", "oldA."}},
+       earlier},
       {"the guard a cut connection left is taken over",
        {{kGuard, "/"}, {"replacing.zel", List()}, {"QV4Data.bak.old", "oldD."}, {"QV4Data.bak.new", "newD."},
         {"QV4Archive.bak", "oldA."}, {"QV4Archive.bak.new", "newA."}, {"QV4DataPhoto.bak.new", "newP."}},
@@ -133,6 +157,141 @@ TEST_F(SembrixReplace, TheNextLogOnPutsTheNewSetInOrTheEarlierOneBackNeverNeithe
     LogOnAndOff(peer);
     EXPECT_EQ(Found(peer), c.after);
     EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  }
+}
+
+struct UnreadWay {
+  const char* name;
+  int cuts;        // first downloads of the list the server cuts
+  bool cancelled;  // the leader clicks Cancel while the list downloads
+  std::vector<int> answers;
+};
+
+// What the leader is told of the list given up, by way.
+std::vector<std::string> Told(const UnreadWay& way, const std::string& list) {
+  if (way.cancelled) return {"Info: The download of " + list + " was cancelled.\n\n" + kUnsettled};
+  if (way.cuts < 2) return {};
+  return {"Sembrix File Download: Unable to download: " + list + "\n\nTry again?",
+          "Info: Depending on your particular machine/firewall settings, you may need to adjust the Passive Mode "
+          "setting on the Sembrix settings dialog.",
+          "Info: The FTP site broke off the transfer of " + list + " or refused to send it.\n\n" + kUnsettled};
+}
+
+// A replacement cut at the renames of its second file, whose list the next
+// log-on cannot read (the server cuts its downloads, or the leader cancels):
+// the folder stays as it is, nothing put back or deleted, and the log-on
+// fails, told why; the next log-on that reads the list settles one whole set,
+// never the new data with the earlier pictures or archive.
+TEST_F(SembrixReplace, AListThatCannotBeReadLeavesTheFolderForTheLogOnThatReadsIt) {
+  REQUIRE_FTP_PEER();
+  const Folder pictured = {{"QV4Data.bak", "newD."}, {"QV4DataPhoto.bak", "newP."}};
+  const Folder archived = {{"QV4Archive.bak", "newA."}, {"QV4Data.bak", "newD."}};
+  const SettleCase states[] = {
+      {"cut before the pictures went aside",
+       {{"replacing.zel", kTwoFiles}, {"QV4Data.bak.old", "oldD."}, {"QV4Data.bak", "newD."},
+        {"QV4DataPhoto.bak", "oldP."}, {"QV4DataPhoto.bak.new", "newP."}},
+       pictured},
+      {"cut before the new pictures went in",
+       {{"replacing.zel", kTwoFiles}, {"QV4Data.bak.old", "oldD."}, {"QV4Data.bak", "newD."},
+        {"QV4DataPhoto.bak.old", "oldP."}, {"QV4DataPhoto.bak.new", "newP."}},
+       pictured},
+      {"cut before the archive went aside",
+       {{"replacing.zel", kWithArchive}, {"QV4Data.bak.old", "oldD."}, {"QV4Data.bak", "newD."},
+        {"QV4Archive.bak", "oldA."}, {"QV4Archive.bak.new", "newA."}},
+       archived},
+      {"cut before the new archive went in",
+       {{"replacing.zel", kWithArchive}, {"QV4Data.bak.old", "oldD."}, {"QV4Data.bak", "newD."},
+        {"QV4Archive.bak.old", "oldA."}, {"QV4Archive.bak.new", "newA."}},
+       archived},
+      {"cut while the earlier set went back",
+       {{"restoring.zel", kWithArchive}, {"QV4Data.bak.old", "oldD."}, {"QV4Archive.bak", "oldA."},
+        {"QV4Archive.bak.new", "newA."}},
+       {{"QV4Archive.bak", "oldA."}, {"QV4Data.bak", "oldD."}}},
+  };
+  const UnreadWay ways[] = {
+      {"its first download cut: tried again at once", 1, false, {}},
+      {"its first two downloads cut, not tried again", 2, false, {IDNO, IDOK, IDOK}},
+      {"Cancel while it downloads", 0, true, {IDOK}},
+  };
+  for (const SettleCase& state : states)
+    for (const UnreadWay& way : ways) {
+      SCOPED_TRACE(std::string(state.name) + ", " + way.name);
+      const std::string list = state.before.count("replacing.zel") ? "replacing.zel" : "restoring.zel";
+      PeerOptions faults = options;
+      if (way.cuts) faults.cut = {list + ":" + std::to_string(way.cuts)};
+      if (way.cancelled) faults.stalled = {"RETR:1"};
+      CFtpPeer peer;
+      ASSERT_TRUE(peer.Start(faults));
+      Place(peer, state.before);
+      RecordedMessageBoxes().clear();
+      for (int answer : way.answers) QueueMessageBoxAnswer(answer);
+      if (way.cancelled)
+        ExpectWhileBusy(CSembrix::IDD, [&peer](CHeadlessUser& user) {
+          if (peer.Count("RETR") == 0) return false;
+          EXPECT_EQ(user.Text(CSembrix::IDC_STATUS_LINE), "Completing an interrupted upload");
+          user.Click(IDCANCEL);
+          return true;
+        });
+      const bool settledAtOnce = Told(way, list).empty();
+      {
+        CSembrix sembrix(nullptr, "");
+        EXPECT_EQ(LogOn(sembrix, peer), settledAtOnce);
+        sembrix.Logoff(false);
+      }
+      EXPECT_EQ(Found(peer), settledAtOnce ? state.after : state.before);
+      EXPECT_EQ(MessageBoxLines(), Told(way, list));
+
+      RecordedMessageBoxes().clear();
+      LogOnAndOff(peer);
+      EXPECT_EQ(Found(peer), state.after) << "settled by the log-on that reads the list";
+      EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+    }
+}
+
+// A list naming the unit's own files, the lock record and a path beside the
+// set's files is no list of ours, whether its sizes would put the new set in
+// or send the earlier one back: nothing is deleted or renamed for it, and the
+// leader is told once, also when a reconnection of the same log-on finds it
+// again.
+TEST_F(SembrixReplace, AListNamingOtherFilesIsToldOnceAndNothingIsDoneForIt) {
+  REQUIRE_FTP_PEER();
+  const Folder beside = {{"notes.txt", kNotes}, {"status.zel", kLock}, {"QV4Data.bak.old", "oldD."},
+                         {"QV4Data.bak", "newD."}, {"QV4Archive.bak", "oldA."}};
+  struct StrangerCase {
+    const char* name;
+    const char* list;
+    std::string content;
+    const char* archive;  // the new archive's copy
+  };
+  const StrangerCase cases[] = {
+      {"sizes that would put the new set in", "replacing.zel", kStranger, "newA."},
+      {"a size that would send the earlier set back", "replacing.zel", kStranger, "ne"},
+      {"as the list of a put-back", "restoring.zel", kStranger, "newA."},
+      {"only the set's files, but more than a list of ours holds", "replacing.zel",
+       std::string(kWithArchive).insert(0, std::string(4096, ' ')), "newA."},
+  };
+  for (const StrangerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PeerOptions faults = options;
+    faults.cut = {"QV4Data.bak:1"};
+    CFtpPeer peer;
+    ASSERT_TRUE(peer.Start(faults));
+    Folder before = beside;
+    before[c.list] = c.content;
+    before["QV4Archive.bak.new"] = c.archive;
+    Place(peer, before);
+    RecordedMessageBoxes().clear();
+    QueueMessageBoxAnswer(IDOK);
+    CSembrix sembrix(nullptr, "");
+    ASSERT_TRUE(LogOn(sembrix, peer));
+    // Its first download cut, the client logs on again at once.
+    EXPECT_TRUE(sembrix.Download("QV4Data.bak", ""));
+    sembrix.Logoff(false);
+    const std::vector<std::string> commands = peer.Commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), std::string("RETR ") + c.list), 2)
+        << "read again by the reconnection";
+    EXPECT_EQ(Found(peer), before);
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{Stranger(c.list)});
   }
 }
 
