@@ -88,9 +88,6 @@ constexpr SET_FILE kMBCFiles[] = {{DataFileId::MBCData, 0}};
 constexpr SET_FILE kActivityFiles[] = {{DataFileId::ActivityDesc, 0}, {DataFileId::Attend, 0}};
 constexpr SET_FILE kFamilyFiles[] = {{DataFileId::ParentData, 0}};
 
-const char* FileNameOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultFileName : row.FileName; }
-int LastRecordOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultLastRecord : row.LastRecord; }
-
 // Whether a listed place holds an entry: some text the table keeps for one
 // (a free place has them all cleared). Any single text may be empty: a
 // contact known by his title, an undated activity. The level is left out: the
