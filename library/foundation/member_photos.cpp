@@ -1,11 +1,13 @@
 #include "library/foundation/member_photos.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/picture.h"
+#include "library/foundation/string_utils.h"
 
 namespace {
 
@@ -60,6 +62,17 @@ CString GetPhotoPath(int type, const char* prefix, int record, int set) {
   CString folder = PhotoFolder(set);
   if (type < PICTURE_BMP || type > PICTURE_JPG || folder.IsEmpty()) return CString();
   return JoinPath(folder, PhotoName(type, prefix, record));
+}
+
+CString MemberPhotoName(const CString& name) {
+  const int type = PictureType(name);
+  const CString digits = name.Mid(5, 3);
+  if (type == PICTURE_NONE || digits.GetLength() != 3 || !AllDigits(digits, false)) return CString();
+  for (const char* prefix : {"Scout", "Adult"}) {
+    const CString photo = PhotoName(type, prefix, std::atoi(digits));
+    if (photo.CompareNoCase(name) == 0) return photo;
+  }
+  return CString();
 }
 
 std::vector<PHOTO_FILE> PhotoFiles(const char* prefix, int set) {
