@@ -1,6 +1,7 @@
 #include "library/foundation/member_photos.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "library/foundation/file_utils.h"
@@ -66,9 +67,10 @@ CString GetPhotoPath(int type, const char* prefix, int record, int set) {
 
 CString MemberPhotoName(const CString& name) {
   const int type = PictureType(name);
-  const CString digits = name.Mid(5, 3);
-  if (type == PICTURE_NONE || digits.GetLength() != 3 || !AllDigits(digits, false)) return CString();
+  if (type == PICTURE_NONE) return CString();
   for (const char* prefix : {"Scout", "Adult"}) {
+    const CString digits = name.Mid(static_cast<int>(std::strlen(prefix)), 3);
+    if (digits.GetLength() != 3 || !AllDigits(digits, false)) continue;
     const CString photo = PhotoName(type, prefix, std::atoi(digits));
     if (photo.CompareNoCase(name) == 0) return photo;
   }

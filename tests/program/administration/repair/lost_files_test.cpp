@@ -113,13 +113,7 @@ TEST_F(LostFilesRepair, TheStartSendsALostAdultFileToRepairWhichBringsItBack) {
   EXPECT_EQ(captions, (std::vector<std::string>{"Damaged Data File", "Fatal Error", "Database Error",
                                                 "Database Damaged"}));
   EXPECT_NE(MessageBoxLines()[0].find("\"AdultOA.qv4\""), std::string::npos) << MessageBoxLines()[0];
-  ClearMessageBoxes();
-  ExpectLoadingWindow();
-  RunProgram([](CHeadlessUser& user) {
-    EXPECT_FALSE(DataFilesDamaged);
-    user.Close();
-  });
-  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  ExpectTheNextStartOpens("");  // a first start's unit has no number yet
 }
 
 // On a read-only disk nothing can be made: one box names the first file the
