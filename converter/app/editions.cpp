@@ -113,8 +113,6 @@ CString SourceFileName(int edition, const CString& name) {
   return spelled;
 }
 
-CString MemberPictureName(const CString& name) { return NumberedPictureName(name, {"Scout", "Adult"}); }
-
 CString SourceFileKind(int edition, const CString& name) {
   if (IsPicture(name)) return "a picture";
   return CString("a ") + kEditionNames[edition >= 0 && edition <= 2 ? edition : 2] + " data file";

@@ -32,8 +32,5 @@ int64_t LargestSourceFile(int edition, const CString& name);
 // member's picture, an archive's attendance file), for its name in any
 // case; empty for a name the set does not know.
 CString SourceFileName(int edition, const CString& name);
-// The name Quorvane opens a member's picture by ("Scout000.jpg",
-// "Adult012.gif"), for its name in any case; empty for any other name.
-CString MemberPictureName(const CString& name);
 // What such a file is, for the user: "a Quorvane 2005 data file", "a picture".
 CString SourceFileKind(int edition, const CString& name);

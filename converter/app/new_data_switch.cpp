@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "converter/app/conversion_run.h"
-#include "converter/app/editions.h"
 #include "library/zel.h"
 #include "platform/whole_file.h"
 #include "program/records/activity.h"
@@ -32,7 +31,8 @@ bool ListsAny(const CString& folder, int set) {
 }
 
 // The replaced set's pictures in a folder of pictures (below prefix): its
-// members' pictures go, every other entry is the user's own and stays. The
+// members' pictures, named as Quorvane names them, go; every other entry is
+// the user's own and stays ("Scout1.jpg" among them). The
 // folder goes whole when they are all it holds and nothing new goes there,
 // and so does anything else by its name (a file, a link).
 void RetireMemberPictures(CRestoreSwitch& restore, const CString& target, const CString& prefix,
@@ -45,7 +45,7 @@ void RetireMemberPictures(CRestoreSwitch& restore, const CString& target, const 
   if (fs::is_directory(fs::symlink_status(folder, ec)))
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
       const CString name = entry.path().filename().c_str();
-      if (MemberPictureName(name).IsEmpty())
+      if (MemberPhotoName(name).IsEmpty())
         others = true;
       else
         pictures.push_back(name);

@@ -420,6 +420,7 @@ bool HoldWrite(bool fatal, bool wholeFile, const CString& path, const CString& f
                                   : access(path, W_OK) == 0 || HoldsDataFile(path);
   if (!writable) {
     const int error = errno;
+    if (RepairDataFiles) FailDataTransaction(path, error);
     if (!RefusedAsReadOnly(path, file))
       Failed(path, kOpenFailed, fatal && DamagesData(error), !IsPreferencesFile(file), error);
     return false;

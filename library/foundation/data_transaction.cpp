@@ -53,12 +53,17 @@ struct OPEN_TRANSACTION {
   int depth = 0;
   bool open = false;
   bool failed = false;
+  // The first write that failed without a word, and why: the commit tells it.
+  std::string untoldPath;
+  int untoldError = 0;
   std::vector<HELD_WRITE> writes;
   std::unordered_map<std::string, HELD_FILE> files;
 
   void Clear() {
     writes.clear();
     files.clear();
+    untoldPath.clear();
+    untoldError = 0;
   }
 };
 
@@ -405,7 +410,10 @@ bool CDataTransaction::Commit() {
   std::vector<HELD_WRITE> writes;
   writes.swap(t.writes);
   t.files.clear();
-  if (t.failed) return false;
+  if (t.failed) {
+    if (!t.untoldPath.empty()) TellFailure(t.untoldPath.c_str(), t.untoldError, "Nothing has been saved.");
+    return false;
+  }
   std::erase_if(writes, [](const HELD_WRITE& w) { return w.dropped; });
   return writes.empty() || CommitWrites(writes);
 }
@@ -430,7 +438,13 @@ bool HoldsDataFile(const CString& path) {
   return file != Current().files.end() && !file->second.writes.empty();
 }
 
-void FailDataTransaction() { Current().failed = true; }
+void FailDataTransaction(const CString& untoldPath, int error) {
+  OPEN_TRANSACTION& t = Current();
+  t.failed = true;
+  if (untoldPath.IsEmpty() || !t.untoldPath.empty()) return;
+  t.untoldPath = untoldPath.str();
+  t.untoldError = error;
+}
 
 bool HoldDataWrite(const CString& path, int64_t offset, const void* data, unsigned length, bool wholeFile) {
   OPEN_TRANSACTION& t = Current();

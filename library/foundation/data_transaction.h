@@ -42,8 +42,10 @@ bool DataTransactionOpen();
 bool HoldDataWrite(const CString& path, int64_t offset, const void* data, unsigned length, bool wholeFile);
 // Whether the open transaction holds a write of path.
 bool HoldsDataFile(const CString& path);
-// Marks the open transaction failed (its message has been given).
-void FailDataTransaction();
+// Marks the open transaction failed. Its message has been given, or, for a
+// write that failed without a word (a repair tells nothing as it goes), it
+// is the path's and the error's: Commit tells the first such failure.
+void FailDataTransaction(const CString& untoldPath = CString(), int error = 0);
 // How much of a read the held writes answer.
 enum class HeldBytes { NONE, SOME, ALL, PAST_END };
 // Copies the held bytes of path in [offset, offset + length) into record.

@@ -1,11 +1,14 @@
 #include "library/foundation/member_photos.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/picture.h"
+#include "library/foundation/string_utils.h"
 
 namespace {
 
@@ -60,6 +63,18 @@ CString GetPhotoPath(int type, const char* prefix, int record, int set) {
   CString folder = PhotoFolder(set);
   if (type < PICTURE_BMP || type > PICTURE_JPG || folder.IsEmpty()) return CString();
   return JoinPath(folder, PhotoName(type, prefix, record));
+}
+
+CString MemberPhotoName(const CString& name) {
+  const int type = PictureType(name);
+  if (type == PICTURE_NONE) return CString();
+  for (const char* prefix : {"Scout", "Adult"}) {
+    const CString digits = name.Mid(static_cast<int>(std::strlen(prefix)), 3);
+    if (digits.GetLength() != 3 || !AllDigits(digits, false)) continue;
+    const CString photo = PhotoName(type, prefix, std::atoi(digits));
+    if (photo.CompareNoCase(name) == 0) return photo;
+  }
+  return CString();
 }
 
 std::vector<PHOTO_FILE> PhotoFiles(const char* prefix, int set) {

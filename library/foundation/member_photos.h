@@ -12,6 +12,9 @@ constexpr int PICTURE_NONE = 0, PICTURE_BMP = 1, PICTURE_GIF = 2, PICTURE_JPG = 
 // The photo file of a member in a data set (slot of FileDir); empty for a
 // type outside 1 to 3.
 CString GetPhotoPath(int type, const char* prefix, int record, int set);
+// The name a scout's or an adult's photo has ("Scout000.jpg", "Adult012.gif"),
+// for the name in any case; empty for any other name.
+CString MemberPhotoName(const CString& name);
 // The photos of a member kind that the Photo folder of a data set holds,
 // named as GetPhotoPath names them: found with one reading of the folder.
 struct PHOTO_FILE {

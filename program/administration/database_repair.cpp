@@ -211,6 +211,9 @@ bool CDatabaseRepair::RunRepair() {
   }
   RepairDataFiles = false;
   if (!saved) return false;
+  // The damage that kept the data closed is mended as far as the repair can:
+  // its summary is shown, and the reopening checks the set again.
+  DataFilesDamaged = false;
   if (!AnyDamage()) {
     Message("No damage was detected.", "Damage Summary");
     return true;
@@ -401,7 +404,9 @@ void CDatabaseRepair::RepairSlotRecords(Record& file, const char* name, int coun
                                         bool checkKind) {
   if (!InOpenSet(Record::Catalogue)) return;
   bool damaged = false;
-  if (DataFileMissing(Record::FileName)) {
+  int fileKind = 0;
+  if constexpr (requires { file.FileKind(); }) fileKind = file.FileKind();
+  if (DataFileMissing(FileNameOf(Record::Catalogue, fileKind))) {
     file.Create();
     damaged = true;
   }

@@ -106,10 +106,12 @@ bool ClaimAndRecover(const CString& folder) {
   // Work files a running conversion uses stay.
   if (ClaimWorkFolders()) CleanInterruptedWork(FileDir[0]);
   if (CleanInterruptedWork(folder)) return true;
-  Error("An earlier restore of the data files in\n" + folder +
-            "\nwas interrupted and could not be finished.\n\nThe data files are left as they are; restore the "
-            "backup again.",
-        "Database Error");
+  // A folder the user may not open holds no restore to speak of.
+  if (!TellDataFolderOutOfReach(folder))
+    Error("An earlier restore of the data files in\n" + folder +
+              "\nwas interrupted and could not be finished.\n\nThe data files are left as they are; restore the "
+              "backup again.",
+          "Database Error");
   DataFilesDamaged = true;
   return true;
 }

@@ -88,8 +88,24 @@ constexpr SET_FILE kMBCFiles[] = {{DataFileId::MBCData, 0}};
 constexpr SET_FILE kActivityFiles[] = {{DataFileId::ActivityDesc, 0}, {DataFileId::Attend, 0}};
 constexpr SET_FILE kFamilyFiles[] = {{DataFileId::ParentData, 0}};
 
-const char* FileNameOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultFileName : row.FileName; }
-int LastRecordOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultLastRecord : row.LastRecord; }
+// What the user lacks to use data that are whole, and who can give it.
+CString NoRightWords(const char* right, const char* given) {
+  CString words;
+  words.Format("You do not have permission to %s it. Ask its owner or an administrator to give you the right to %s "
+               "the data files, then start %s again.",
+               right, given, GetProductName().GetString());
+  return words;
+}
+
+// Whole data that cannot be used here (what, named), and why: a restore
+// would only put older data in their place.
+CString WholeButUnusableText(const CString& named, const char* what, const CString& problem) {
+  CString text;
+  text.Format("%s cannot be used.\n\n%s\n\nThe %s is not damaged, and %s has not changed any of your data files: do "
+              "not restore a backup over them, which would put older data in their place.",
+              named.GetString(), problem.GetString(), what, GetProductName().GetString());
+  return text;
+}
 
 // Whether a listed place holds an entry: some text the table keeps for one
 // (a free place has them all cleared). Any single text may be empty: a
@@ -237,9 +253,7 @@ class CSetCheck {
     const int error = errno;
     if (error != EACCES && error != EPERM)
       return Damaged(file, FileFailureWords(error));
-    return Unusable(file, error,
-                    "You do not have permission to read it. Ask its owner or an administrator to give you the "
-                    "right to read the data files, then start " + GetProductName() + " again.");
+    return Unusable(file, error, NoRightWords("read", "read"));
   }
 
   // Notes a file that is whole but cannot be used here; always false.
@@ -582,10 +596,7 @@ void TellDataDamage(const DATA_DAMAGE& damage) {
   }
   CString text;
   if (IsWholeButUnusable(damage))
-    text.Format("The data file \"%s\" in %s cannot be used.\n\n%s\n\nThe file is not damaged, and %s has not "
-                "changed any of your data files: do not restore a backup over them, which would put older data in "
-                "their place.",
-                damage.File.GetString(), folder.GetString(), damage.Problem.GetString(), product.GetString());
+    text = WholeButUnusableText("The data file \"" + damage.File + "\" in " + folder, "file", damage.Problem);
   else
     text.Format("The data file \"%s\" in %s is damaged.\n\n%s\n\n%s has not used this data and will not change "
                 "any of your data files. To go on working, restore your most recent backup with 'File/Restore' or "
@@ -595,6 +606,15 @@ void TellDataDamage(const DATA_DAMAGE& damage) {
 }
 
 }  // namespace
+
+bool TellDataFolderOutOfReach(const CString& folder) {
+  if (::faccessat(AT_FDCWD, folder, R_OK | X_OK, AT_EACCESS) == 0 || (errno != EACCES && errno != EPERM))
+    return false;
+  Error(WholeButUnusableText("The data folder " + folder, "folder",
+                             NoRightWords("open", "open the data folder and read")),
+        "Data Files");
+  return true;
+}
 
 bool CheckDataFiles() {
   DATA_DAMAGE damage;

@@ -83,5 +83,9 @@ void ReportReceivedDamage(const CString& input, const DATA_DAMAGE& damage, const
 // damage, and the data are marked the same way. True when all fit;
 // members listed without a name are then named to the user.
 bool CheckDataFiles();
+// Whether the user lacks the right to look into the data folder; he is then
+// told so, with the folder, as whole data he may not use (no restore is
+// advised).
+bool TellDataFolderOutOfReach(const CString& folder);
 // What the user is told of members listed without a name.
 CString UnnamedMembersText(const std::vector<UNNAMED_MEMBER>& members);

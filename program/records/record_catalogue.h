@@ -92,6 +92,15 @@ inline constexpr DATA_FILE DataFileCatalogue[static_cast<size_t>(DataFileId::Cou
 
 constexpr const DATA_FILE& CatalogueEntry(DataFileId id) { return DataFileCatalogue[static_cast<size_t>(id)]; }
 
+// The name and the last record of a row's file: kind 1 is the adult file of
+// a paired row, 0 its first file.
+constexpr const char* FileNameOf(const DATA_FILE& file, int kind) {
+  return kind == 1 ? file.AdultFileName : file.FileName;
+}
+constexpr int LastRecordOf(const DATA_FILE& file, int kind) {
+  return kind == 1 ? file.AdultLastRecord : file.LastRecord;
+}
+
 // The file's flag for the open data set (FileSet); false outside 0..3.
 bool InOpenSet(const DATA_FILE& file);
 

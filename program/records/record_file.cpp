@@ -10,9 +10,6 @@
 
 namespace {
 
-const char* FileNameOf(const DATA_FILE& file, int kind) { return kind == 1 ? file.AdultFileName : file.FileName; }
-int LastRecordOf(const DATA_FILE& file, int kind) { return kind == 1 ? file.AdultLastRecord : file.LastRecord; }
-
 int32_t RecordVersion(const void* record) {
   int32_t version;
   std::memcpy(&version, record, sizeof version);

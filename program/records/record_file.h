@@ -150,7 +150,6 @@ class CPairedRecordFile : public CRecordFileStatics<Record, Id> {
     Base::Self().Reset(true);
     return CreateDataRecord(Base::Catalogue, FileKind(), &Base::Self(), folder);
   }
-
- private:
+  // The file the record is read from and written to: 0 the scout file, 1 the adult file.
   int FileKind() { return Base::Self().Kind == 0 ? 0 : 1; }
 };

@@ -192,9 +192,12 @@ std::vector<std::string> EarlierMemberFiles(int kind) {
   return files;
 }
 // What the user keeps beside them in the pictures' folder: a folder of group
-// pictures, a logo, a list, a readme.
+// pictures, a logo, a list, a readme, and pictures named like a member's
+// but not as Quorvane names one (three digits, a picture type of its own).
 const char* const kUsersOwnPictureEntries[] = {"Photo/Camp 2004/Lake.jpg", "Photo/Troop 12 logo.gif",
-                                               "Photo/Scouts.txt", "Photo/readme.txt"};
+                                               "Photo/Scouts.txt",         "Photo/readme.txt",
+                                               "Photo/Scout1.jpg",         "Photo/Scout2004.jpg",
+                                               "Photo/Adult7.png"};
 
 // Converted over an earlier set, the new one leaves none of the earlier
 // members' files: their attendance files and pictures go in the same switch,

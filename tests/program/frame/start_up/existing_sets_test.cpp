@@ -241,6 +241,57 @@ TEST_F(StartUpTest, ASetOfAnotherAccountIsToldAsOneTheUserMayNotRead) {
   for (const std::string& name : names) chown(JoinPath(DataFolder(), name.c_str()), 0, 0);
 }
 
+// The data folder (or the folder a link named Data leads to) belongs to
+// another account, which alone may open it. With the configuration and
+// without it, the start names the folder and the right that is missing, in
+// one box; it advises no restore over data that are whole, and changes
+// nothing.
+TEST_F(StartUpTest, ADataFolderOfAnotherAccountIsToldAsOneTheUserMayNotOpen) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the folder is given to another account";
+  const CString kept = JoinPath(TestHome(), "Other Disk");
+  for (const bool linked : {false, true})
+    for (const bool configured : {true, false}) {
+      SCOPED_TRACE(std::string(linked ? "a link" : "the folder") + (configured ? "" : ", no configuration"));
+      fs::remove_all(DataFolder().GetString());
+      fs::remove_all(kept.GetString());
+      MakeDataSet();
+      UsePassword("chief");
+      if (!configured) std::remove(JoinPath(TestHome(), "config.zel"));
+      if (linked) {
+        fs::rename(DataFolder().GetString(), kept.GetString());
+        ASSERT_EQ(symlink(kept, DataFolder()), 0);
+      }
+      const CString folder = linked ? kept : DataFolder();
+      ASSERT_EQ(chown(folder, 65534, 65534), 0);
+      ASSERT_EQ(chmod(folder, 0700), 0);
+      const auto before = FolderBytes(folder);
+      const std::string told =
+          "The data folder " + DataFolder().str() + " cannot be used.\n\nYou do not have permission to open it. Ask "
+          "its owner or an administrator to give you the right to open the data folder and read the data files, "
+          "then start Quorvane again.\n\nThe folder is not damaged, and Quorvane has not changed any of your data "
+          "files: do not restore a backup over them, which would put older data in their place.";
+      const int result = RunWithoutFileRights([&] {
+        bool damaged = false;
+        RunProgram([&damaged](CHeadlessUser& user) {
+          damaged = DataFilesDamaged;
+          user.Close();
+        });
+        const auto boxes = MessageBoxPairs();
+        const bool right = boxes.size() == 1 && boxes[0].second == "Data Files" && boxes[0].first == told;
+        // A child's failures reach the test only as its exit code: they are shown here.
+        if (!right)
+          for (const auto& [text, caption] : boxes) std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        return (right ? 0 : 1) | (damaged ? 0 : 2);
+      });
+      EXPECT_EQ(result, 0);
+      EXPECT_TRUE(FolderBytes(folder) == before);
+      EXPECT_EQ(FileExists(JoinPath(TestHome(), "config.zel")), configured);
+      ASSERT_EQ(chown(folder, 0, 0), 0);
+      if (linked) fs::remove(DataFolder().GetString());
+    }
+  fs::remove_all(kept.GetString());
+}
+
 INSTANTIATE_TEST_SUITE_P(LeadersSets, UnusableSetStart, ::testing::ValuesIn(kUnusableSets), CaseName<UNUSABLE_SET>);
 // An archive folder named in another case, as a copy from another system
 // leaves it, or a link of the user's in an archive's place: File > Open

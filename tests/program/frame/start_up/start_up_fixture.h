@@ -120,14 +120,14 @@ class StartUpTest : public ProgramTest {
       if (change) change();
     });
   }
-  // The next start opens the unit of MakeDataSet without a word, and the
-  // user closes it.
-  void ExpectTheNextStartOpens() {
+  // The next start opens the unit of MakeDataSet (or one numbered unit)
+  // without a word, and the user closes it.
+  void ExpectTheNextStartOpens(const char* unit = "123") {
     ClearMessageBoxes();
     ExpectLoadingWindow();
-    RunProgram([](CHeadlessUser& user) {
+    RunProgram([unit](CHeadlessUser& user) {
       EXPECT_FALSE(DataFilesDamaged);
-      EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+      EXPECT_STREQ(UnitInfo.UnitNumber, unit);
       user.Close();
     });
     EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
