@@ -584,32 +584,80 @@ TEST_F(HandheldOwnChanges, AnActivityReplacedSinceTheDownloadKeepsItsOwnValues) 
   EXPECT_STREQ(ScoutData.Email1, "carl@hand.example");
 }
 
-// A Sync whose window is confirmed though the handheld sent nothing, and a
-// Download the handheld never took, leave the measure where it was: the
-// next real Sync takes the handheld's changes and keeps every change made
-// on the desktop since its download.
+// Syncs whose window is confirmed though the handheld sent nothing, and
+// Downloads the handheld never took, as many as a leader may make before
+// the handheld syncs, leave the measure where it was: the next real Sync
+// takes the handheld's changes and keeps every change made on the desktop
+// since its download.
 TEST_F(HandheldOwnChanges, TransfersTheHandheldNeverTookRevertNothing) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  struct CASE {
+    const char* name;
+    int syncs, downloads;
+  } cases[] = {
+      {"a Sync and a Download", 1, 1},
+      {"7 Syncs", 7, 0},
+      {"20 Syncs", 20, 0},
+      {"7 Downloads", 0, 7},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartCase(&c == cases);
+    const CString side = HandheldSide(HandheldEdits(HandheldDatabasePath()));
+    ChangeOnDesktop();
+    const auto before = DataFiles();
+    for (int n = 0; n < c.syncs; ++n) {
+      RunDialog([](CHeadlessUser& user) {
+        user.AnswerNextBox(IDYES);  // the warning
+        ExpectPalmWait();
+        user.Click(T::IDC_SYNC);
+      });
+      const std::vector<std::string> boxes = MessageBoxLines();
+      ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+      EXPECT_EQ(boxes[1], kNothingSent);
+      ClearMessageBoxes();
+    }
+    for (int n = 0; n < c.downloads; ++n) {
+      RunDialog([](CHeadlessUser& user) {
+        ExpectPalmWait();
+        user.Click(T::IDC_DOWNLOAD);
+      });
+      EXPECT_TRUE(MessageBoxLines().empty());
+    }
+    EXPECT_TRUE(DataFiles() == before);
+    SyncThroughWindow(side, true);
+    for (const std::string& box : MessageBoxLines()) EXPECT_NE(box, kNoCopyQuestion);
+    EXPECT_EQ(Records(), BothChanges());
+  }
+}
+
+// Two handhelds downloaded in turn, each changing its own fields: each Sync
+// takes its handheld's changes and keeps the desktop's and the other
+// handheld's. The first one's Sync leaves the second one's copy.
+TEST_F(HandheldOwnChanges, TwoHandheldsDownloadedInTurnEachSyncTakesItsOwnChanges) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  const auto carried = [](const CString& side, const char* name) {
+    const CString file = JoinPath(MakeTempFolder(name), "handheld.qv4");
+    EXPECT_TRUE(CopyFileTo(side, file));
+    return file;
+  };
   DownloadThroughWindow();
-  const CString side = HandheldSide(HandheldEdits(HandheldDatabasePath()));
+  std::vector<std::string> edits = HandheldEdits(HandheldDatabasePath());
+  const CString first = carried(HandheldSide({edits.begin(), edits.begin() + 4}), "handheld-first");
+  DownloadThroughWindow();
+  edits = HandheldEdits(HandheldDatabasePath());
+  const CString second = carried(HandheldSide({edits.begin() + 4, edits.end()}), "handheld-second");
+  const std::string secondCopy = ReadBytes(CopyOf(second));
   ChangeOnDesktop();
-  const auto before = DataFiles();
-  RunDialog([](CHeadlessUser& user) {
-    user.AnswerNextBox(IDYES);  // the warning
-    ExpectPalmWait();
-    user.Click(T::IDC_SYNC);
-  });
-  const std::vector<std::string> boxes = MessageBoxLines();
-  ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
-  EXPECT_EQ(boxes[1], kNothingSent);
-  EXPECT_TRUE(DataFiles() == before);
-  ClearMessageBoxes();
-  RunDialog([](CHeadlessUser& user) {
-    ExpectPalmWait();
-    user.Click(T::IDC_DOWNLOAD);
-  });
-  EXPECT_TRUE(MessageBoxLines().empty());
-  SyncThroughWindow(side, true);
+  const auto sync = [](const CString& side) {
+    SyncThroughWindow(side, true);
+    for (const std::string& box : MessageBoxLines()) EXPECT_NE(box, kNoCopyQuestion);
+    // The download offer's answer too, when none was made.
+    ClearMessageBoxes();
+  };
+  sync(first);
+  EXPECT_TRUE(ReadBytes(CopyOf(second)) == secondCopy);
+  sync(second);
   EXPECT_EQ(Records(), BothChanges());
 }
 
