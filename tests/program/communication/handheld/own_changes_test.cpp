@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -69,6 +70,32 @@ inline void PrintTo(const MERGED& s, std::ostream* out) {
        << "|" << s.counselorPhone1 << "|" << s.counselorPhone2 << "|" << s.date1 << "|" << s.date2 << "|"
        << s.location << "|" << s.remarks << "|" << s.carl << "|" << s.eve << "|" << s.awards << "|" << s.courses;
 }
+
+// The program folder (the handheld's folder in it) and the data set copied
+// onto a disk of the test's own and used there while the object lives.
+class CHomeOnDisk {
+ public:
+  CHomeOnDisk(const CString& disk, const CString& data)
+      : home_(std::getenv("QUORVANE_HOME")), program_(FileDir[0]), data_(FileDir[1]) {
+    const CString program = JoinPath(disk, "program"), unit = JoinPath(disk, "unit");
+    std::filesystem::copy(program_.str(), program.str(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(data.str(), unit.str());
+    CopyText(FileDir[0], program);
+    CopyText(FileDir[1], unit);
+    setenv("QUORVANE_HOME", program, 1);
+  }
+  ~CHomeOnDisk() {
+    CopyText(FileDir[0], program_);
+    CopyText(FileDir[1], data_);
+    setenv("QUORVANE_HOME", home_.c_str(), 1);
+  }
+  CHomeOnDisk(const CHomeOnDisk&) = delete;
+  CHomeOnDisk& operator=(const CHomeOnDisk&) = delete;
+
+ private:
+  std::string home_;
+  CString program_, data_;
+};
 
 class HandheldOwnChanges : public HandheldUpload {
  protected:
@@ -144,6 +171,21 @@ class HandheldOwnChanges : public HandheldUpload {
 
   // Where the Tenderfoot requirements' dates begin.
   static int Tenderfoot() { return AdvancementDefinitions().RankFirstReq[2]; }
+
+  // E-mails, phones and a badge earned: a merge that saved would place the
+  // badge and offer a download. With eagle also an Eagle date the rank check
+  // takes back.
+  static std::vector<std::string> UnsavableEdits(bool eagle) {
+    const std::string badge = SqliteQuery(HandheldDatabasePath().str(), "SELECT min(ZELRecno) FROM MBList");
+    EXPECT_FALSE(badge.empty());
+    const CAdvancementDefinitions& d = AdvancementDefinitions();
+    const size_t board = static_cast<size_t>(d.RankLastReq[EAGLE_SLOT] - d.RankFirstReq[EAGLE_SLOT]);
+    return {"UPDATE Scouts SET Email = 'carl@hand.example'", "UPDATE Parents SET Parent1Phone1 = '555-9001'",
+            "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
+            SetEntry(HandheldDatabasePath(), "MeritBadges", "BadgeList", kScout, std::stoul(badge), "05/20/24"),
+            eagle ? SetEntry(HandheldDatabasePath(), "Advancement", "Eagle", kScout, board, "05/05/24")
+                  : std::string("SELECT 1 WHERE 0")};
+  }
 
   // What the leader changes on the desktop after the download.
   void ChangeOnDesktop() {
@@ -337,20 +379,8 @@ TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string sent = StartCase(&c == cases);
-    // E-mails, phones and a badge earned: a merge that saved would place the
-    // badge and offer a download.
-    const std::string badge = SqliteQuery(HandheldDatabasePath().str(), "SELECT min(ZELRecno) FROM MBList");
-    ASSERT_FALSE(badge.empty());
     // On the full disk also an Eagle date the rank check takes back.
-    const CAdvancementDefinitions& d = AdvancementDefinitions();
-    const size_t eagle = static_cast<size_t>(d.RankLastReq[EAGLE_SLOT] - d.RankFirstReq[EAGLE_SLOT]);
-    const CString side = HandheldSide(
-        {"UPDATE Scouts SET Email = 'carl@hand.example'", "UPDATE Parents SET Parent1Phone1 = '555-9001'",
-         "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
-         SetEntry(HandheldDatabasePath(), "MeritBadges", "BadgeList", kScout, std::stoul(badge), "05/20/24"),
-         std::string(c.name) == "a full disk" ? SetEntry(HandheldDatabasePath(), "Advancement", "Eagle", kScout, eagle,
-                                                         "05/05/24")
-                                              : std::string("SELECT 1 WHERE 0")});
+    const CString side = HandheldSide(UnsavableEdits(std::string(c.name) == "a full disk"));
     const std::string handheldFile = ReadBytes(side);
     std::unique_ptr<CReadOnlyMount> readOnly;
     std::unique_ptr<CSmallDisk> disk;
@@ -385,7 +415,7 @@ TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
     EXPECT_EQ(boxes[1], expected + kUnsavedEnd);
     if (name == "a full disk") {
       ASSERT_TRUE(Advancement.Read(kScout, CString(), false, true));
-      EXPECT_STREQ(Advancement.RequirementDate[d.RankLastReq[EAGLE_SLOT]], "");
+      EXPECT_STREQ(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[EAGLE_SLOT]], "");
     }
     EXPECT_TRUE(ReadBytes(HandheldDatabasePath()) == handheldFile);
     EXPECT_TRUE(ReadBytes(CopyOf(side)) == sent);
@@ -396,6 +426,65 @@ TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
     }
   }
   if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+// The program folder and the data on one disk that fills during the upload,
+// as the handheld's sync ends or as the data set reopens after the rank
+// check: one box says what could not be saved (and where the check's list
+// went), and nothing else is shown: no news of the advancement rules, no box
+// of a file written after the failure, no question about the new lists,
+// which stay pending for a transfer that goes through.
+TEST_F(HandheldOwnChanges, ADiskFillingDuringTheUploadShowsOnlyItsFailureBox) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  struct CASE {
+    const char* name;
+    bool atReopen;
+    const char* file;  // the first file that could not be saved
+    const char* list;  // how the box tells of the check's list
+  } cases[] = {
+      {"as the handheld's sync ends", false, "ActivityTotals.qv4", "their list could not be written to"},
+      {"as the data set reopens", true, "POCIndex.qv4", "they are listed in"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    CSmallDisk disk("handheld-full-home", 64 << 20);
+    if (!disk.Available()) GTEST_SKIP() << disk.Hint();
+    const CHomeOnDisk moved(disk.Folder(), active);
+    const CString data = FileDir[1];
+    DownloadThroughWindow();
+    // New lists came with the program since the download.
+    Preferences.HandheldListsPending = 1;
+    ASSERT_TRUE(Preferences.Write(FileDir[0]));
+    const CString side = HandheldSide(UnsavableEdits(true));
+    const std::string handheldFile = ReadBytes(side), sent = ReadBytes(CopyOf(side));
+    RunDialog([&](CHeadlessUser& user) {
+      user.AnswerNextBox(IDYES);  // the warning
+      ExpectPalmWait(IDOK, [&] {
+        ASSERT_TRUE(CopyFileTo(side, HandheldDatabasePath()));
+        if (!c.atReopen) ASSERT_TRUE(disk.Fill());
+        ExpectDialog(CStartupDlg::IDD, [&](CHeadlessUser& loading) {
+          if (c.atReopen) ASSERT_TRUE(disk.Fill());
+          loading.Wait(500);
+        });
+      });
+      user.Click(T::IDC_SYNC);
+    });
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0].rfind(kBackupWarning, 0), 0u);
+    EXPECT_EQ(boxes[1], kUnsavedStart + Path(data, c.file).str() +
+                            " could not be saved.\n\nThe disk is full. Make room on it and try again.\n\nRank dates "
+                            "from your handheld that the advancement rules do not allow were taken back; " +
+                            c.list + " \"" + ImportErrorsPath().str() + "\"." + kUnsavedEnd);
+    EXPECT_EQ(Preferences.HandheldListsPending, 1);
+    EXPECT_TRUE(ReadBytes(HandheldDatabasePath()) == handheldFile);
+    EXPECT_TRUE(ReadBytes(CopyOf(side)) == sent);
+    ClearMessageBoxes();
+  }
 }
 
 // A member renamed on the desktop since the download (a nickname, a last
