@@ -97,8 +97,10 @@ void CheckSlot(ImportErrorList& list, ScoutErrors& errors, int scout, int slot) 
     if (!Advancement.RequirementDate[r][0]) CopyText(Advancement.RequirementDate[r], "Complete");
 }
 
-void ReportImportErrors(const ImportErrorList& list) {
-  if (list.writeFailed) {
+}  // namespace
+
+void TellImportErrors(const IMPORT_CHECK& check) {
+  if (!check.listWritten) {
     Message("One or more of your scouts has invalid information in their advancement records.\n\nThe list of "
             "the invalid dates could not be written to \"" + ImportErrorsPath() +
                 "\". Review the advancement of your scouts whose ranks were imported.",
@@ -110,8 +112,6 @@ void ReportImportErrors(const ImportErrorList& list) {
           "Info");
   ShellOpen(ImportErrorsPath());
 }
-
-}  // namespace
 
 bool ImportErrorList::Close() {
   if (!file) return true;
@@ -151,7 +151,7 @@ void AddImportError(ImportErrorList& list, bool* scoutListed, int scout, int slo
   date[0] = 0;
 }
 
-bool CheckImportedAdvancement(const int previousHighest[SCOUT_SLOTS], bool tell) {
+IMPORT_CHECK CheckImportedDates(const int previousHighest[SCOUT_SLOTS]) {
   ImportErrorList list;
   bool newEagles = false;
   for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
@@ -170,6 +170,11 @@ bool CheckImportedAdvancement(const int previousHighest[SCOUT_SLOTS], bool tell)
   }
   if (newEagles) EagleHonorRoll.Write();
   if (!list.Close()) list.writeFailed = true;
-  if (list.erased && tell) ReportImportErrors(list);
-  return !list.erased;
+  return {list.erased, !list.writeFailed};
+}
+
+bool CheckImportedAdvancement(const int previousHighest[SCOUT_SLOTS]) {
+  const IMPORT_CHECK check = CheckImportedDates(previousHighest);
+  if (check.erased) TellImportErrors(check);
+  return !check.erased;
 }

@@ -20,10 +20,21 @@ struct ImportErrorList {
   ~ImportErrorList() { Close(); }
 };
 
+// What the check did: whether it erased dates, and whether their list was
+// written whole.
+struct IMPORT_CHECK {
+  bool erased = false;
+  bool listWritten = true;
+};
 // previousHighest: per scout record the highest completed slot (0-30) before
-// the transfer. True when no date was erased; otherwise the user is told and
-// the list is opened (without tell, a caller that tells in its own words).
-bool CheckImportedAdvancement(const int previousHighest[SCOUT_SLOTS], bool tell = true);
+// the transfer. The check alone, for a caller that tells the user only once
+// it knows the rest of its work was saved.
+IMPORT_CHECK CheckImportedDates(const int previousHighest[SCOUT_SLOTS]);
+// The message of erased dates: their list is opened, or the user is told it
+// could not be written.
+void TellImportErrors(const IMPORT_CHECK& check);
+// The check, and the message when it erased dates; true when none was.
+bool CheckImportedAdvancement(const int previousHighest[SCOUT_SLOTS]);
 // Lists the date of the slot's entry under the scout's name and erases it in
 // Advancement (also when the line cannot be written). kind names the date
 // ("Board of Review").

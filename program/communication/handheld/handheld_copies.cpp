@@ -18,9 +18,6 @@
 
 namespace {
 
-// Downloads written since the handheld's last Sync (each Sync writes one, a
-// Download its own) whose copies stay; the oldest beyond go.
-constexpr size_t kKeptDownloads = 8;
 // No copy of a unit's download comes near this; anything larger is no copy.
 constexpr int64_t kLargestCopy = int64_t{1} << 30;
 constexpr int kMarkRow = -10;
@@ -98,11 +95,8 @@ bool IsNewestHandheldMark(const CString& mark) {
 }
 
 bool KeepDownloadCopy(const CString& mark) {
-  if (MarkNumber(mark) == 0) return false;
-  const bool kept = CopyFileTo(HandheldDatabasePath(), HandheldCopyPath(mark), false, LINKED_TARGET::Refuse);
-  std::vector<int> numbers = KeptNumbers();
-  for (size_t i = 0; i + kKeptDownloads < numbers.size(); ++i) std::remove(NumberedCopyPath(numbers[i]));
-  return kept;
+  return MarkNumber(mark) > 0 &&
+         CopyFileTo(HandheldDatabasePath(), HandheldCopyPath(mark), false, LINKED_TARGET::Refuse);
 }
 
 void KeepReadBackCopy(const CString& mark) {
@@ -116,7 +110,7 @@ void KeepReadBackCopy(const CString& mark) {
   }
   const int own = MarkNumber(mark);
   for (int number : KeptNumbers())
-    if (number != own) std::remove(NumberedCopyPath(number));
+    if (number < own) std::remove(NumberedCopyPath(number));
   if (own > 0) std::remove(HandheldCopyPath(CString()));
 }
 

@@ -26,12 +26,15 @@ void WriteHandheldMark(CDaoRecordset& rows, const CString& mark);
 CString HandheldCopyPath(const CString& mark);
 // Whether mark is the newest download's: the one the desktop last wrote.
 bool IsNewestHandheldMark(const CString& mark);
-// The download just written, kept as the copy of its mark (old or new); the
-// oldest copies beyond a few go. False when it could not be kept.
+// The download just written, kept as the copy of its mark. No copy goes
+// here: a handheld may hold any download since the last one whose mark came
+// back (Syncs that brought nothing, Downloads it never took, a second
+// handheld). False when it could not be kept.
 bool KeepDownloadCopy(const CString& mark);
 // After a whole upload: the database as it was read back becomes the copy
-// of its mark, and the copies of every other download go, the one kept from
-// before marks included: the handheld holds this one.
+// of its mark, and only the copies of earlier downloads go (the one kept from
+// before marks included). The copies of later downloads stay until a mark
+// of theirs comes back: another handheld, or this one, may hold them.
 void KeepReadBackCopy(const CString& mark);
 // The copies kept now, each by the mark it carries (the copy kept before
 // downloads were marked by an empty mark); one that cannot be opened has none

@@ -186,6 +186,9 @@ void CHikoraTransferDlg::RunHandheldTransfer(bool sync, bool erase) {
     return;
   }
   if (sync && ReadBack()(true) && YesNo(kDownloadOffer, "Download Handheld", true)) RunHandheldTransfer(false, false);
+  // Its one box said what to do; the lists' question waits for a transfer
+  // that goes through.
+  if (sync && LastUploadUnsaved()) return;
   if (!sync && m_Type == POCKET_PC) Success("Download complete", "Info", 75);
   if (Preferences.HandheldListsPending) {
     Preferences.HandheldListsPending = 0;

@@ -883,9 +883,11 @@ void TellUnsavedUpload(const CUploadFailures& failures, const CString& stopped) 
     text += ".";
   }
   if (!stopped.IsEmpty()) text += "\n\nNot loaded: " + stopped + ".";
-  if (UploadState().datesTakenBack)
-    text += "\n\nRank dates from your handheld that the advancement rules do not allow were taken back; they are "
-            "listed in \"" + ImportErrorsPath() + "\".";
+  const IMPORT_CHECK& check = UploadState().rankCheck;
+  if (check.erased)
+    text += "\n\nRank dates from your handheld that the advancement rules do not allow were taken back; " +
+            CString(check.listWritten ? "they are listed in" : "their list could not be written to") + " \"" +
+            ImportErrorsPath() + "\".";
   text += "\n\nYour handheld keeps its changes: mend this and sync again. No download is offered now, so that they "
           "are not overwritten.";
   Error(text, "Handheld Database");
@@ -893,42 +895,43 @@ void TellUnsavedUpload(const CUploadFailures& failures, const CString& stopped) 
 
 // The end of an upload after the mergers: totals recounted, the advancement
 // rules run over the scouts and the data set reopened; true when the rules
-// changed advancement records (the user has been told, unless the upload
-// could not save all it merged: its own message then says what to do).
-bool FinishUpload(const CUploadFailures& failures, bool merged) {
-  const auto saved = [&] { return merged && !failures.Failed(); };
+// changed advancement records. What they did is told by TellRulesNews, once
+// the upload knows it saved all it merged.
+bool FinishUpload() {
   UPLOAD_STATE& state = UploadState();
   if (state.activitiesChanged)
     RecalcActivityTotals(nullptr);
   else if (!state.touched.empty())
     RecalcScoutActivityTotals(state.touched);
-  bool result = false;
   if (state.advancementRows || !state.touched.empty()) ScoutIndex.Write();
-  // An upload that could not save all it merged tells only its failure.
-  if (state.advancementRows && !CheckImportedAdvancement(state.previousHighest, saved())) {
-    state.datesTakenBack = !saved();
-    state.errorsListed = true;
-    if (saved())
-      Message("One or more of your scouts appear to have been improperly promoted in your handheld. These records "
-              "have been updated and will be transferred to your handheld the next time you synchronize your data.",
-              "Info");
-    result = true;
-  }
+  if (state.advancementRows) state.rankCheck = CheckImportedDates(state.previousHighest);
   if (!OpenDatabase(false, false)) ExitProgram();
-  if (!state.advancementRows) return result;
+  if (!state.advancementRows) return state.rankCheck.erased;
   for (int position = 1; position <= ScoutIndex.Listed(); ++position) {
     const int scout = ScoutIndex.SlotAt(position);
     if (!Advancement.Read(scout, CString(), true, true)) continue;
     if (state.badgesPlaced || FillDerivedRankDates(scout, true, CString(), CString())) {
-      if (saved())
-        Message("Quorvane has modified the advancement records for one or more of your scouts, either because new "
-                "MB's have been placed and/or because certain rank requirements have been auto-credited. These "
-                "records will be transferred to your handheld the next time you synchronize your data.",
-                "Info");
+      state.rulesChangedRecords = true;
       return true;
     }
   }
-  return result;
+  return state.rankCheck.erased;
+}
+
+// What the advancement rules did to a whole upload, in the order they did it.
+void TellRulesNews() {
+  const UPLOAD_STATE& state = UploadState();
+  if (state.rankCheck.erased) {
+    TellImportErrors(state.rankCheck);
+    Message("One or more of your scouts appear to have been improperly promoted in your handheld. These records "
+            "have been updated and will be transferred to your handheld the next time you synchronize your data.",
+            "Info");
+  }
+  if (state.rulesChangedRecords)
+    Message("Quorvane has modified the advancement records for one or more of your scouts, either because new MB's "
+            "have been placed and/or because certain rank requirements have been auto-credited. These records will "
+            "be transferred to your handheld the next time you synchronize your data.",
+            "Info");
 }
 
 const char kNothingSent[] =
@@ -973,6 +976,11 @@ void TellPassedOver(const std::vector<CString>& named, bool appendToList) {
                    text + more + "their list could not be written to ", "Handheld Database");
 }
 
+bool& UnsavedUpload() {
+  static bool unsaved = false;
+  return unsaved;
+}
+
 bool EveryUploadRight() {
   return std::all_of(std::begin(kMergers), std::end(kMergers),
                      [](const MERGER& merger) { return HasUploadRight(merger.area); });
@@ -987,7 +995,10 @@ bool PassedOver(const char* table, int key) {
   return false;
 }
 
+bool LastUploadUnsaved() { return UnsavedUpload(); }
+
 bool ReadHandheldDatabase(bool showMessages) {
+  UnsavedUpload() = false;
   const CString path = HandheldDatabasePath();
   if (!FileExists(path)) {
     if (showMessages) Message("Unable to locate handheld database.", "Info");
@@ -1063,10 +1074,18 @@ bool ReadHandheldDatabase(bool showMessages) {
       text.Format("%d rows of the handheld database were passed over: they name no record of this unit.", skipped);
     Message(text, "Info");
   }
-  const bool changed = FinishUpload(failures, !engineFailed && stopped.IsEmpty());
+  // A write that fails after the rules ran (the reopened set's, the rules'
+  // own) is still this upload's: their news waits for the end, and an upload
+  // that could not save all it merged tells only its failure.
+  const bool changed = FinishUpload();
   const bool whole = !engineFailed && stopped.IsEmpty() && !failures.Failed();
+  UnsavedUpload() = !whole;
   if (!engineFailed && !whole) TellUnsavedUpload(failures, stopped);
-  if (whole && showMessages && !check.named.empty()) TellPassedOver(check.named, UploadState().errorsListed);
+  if (whole) TellRulesNews();
+  // A long list goes after the dates the rank check listed in this upload.
+  const IMPORT_CHECK& listed = UploadState().rankCheck;
+  if (whole && showMessages && !check.named.empty())
+    TellPassedOver(check.named, listed.erased && listed.listWritten);
   // The copies of the records before the upload are not needed any more.
   UploadState() = UPLOAD_STATE();
   // What an area without its right left unmerged is still news at the next

@@ -9,6 +9,9 @@
 // (handheld_copies.h); without a usable copy the user is asked first, and
 // without showMessages it merges as without copies.
 bool ReadHandheldDatabase(bool showMessages);
+// Whether the last upload merged rows it could not save all of: its one box
+// told the leader to mend that and sync again, and nothing more is asked.
+bool LastUploadUnsaved();
 
 class CDaoDatabase;
 class CDaoRecordset;

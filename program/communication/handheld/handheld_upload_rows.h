@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dao.h"
+#include "program/advancement/rules/import_check.h"
 #include "program/communication/handheld/handheld_schema.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_layouts.h"
@@ -63,11 +64,11 @@ struct UPLOAD_STATE {
   std::vector<int> touched;
   // An activity or its attendance changed.
   bool activitiesChanged = false;
-  // The rank check took back dates of an upload that could not save all it
-  // merged: told in the upload's one failure box.
-  bool datesTakenBack = false;
-  // The rank check listed dates in the import errors' list.
-  bool errorsListed = false;
+  // What the rank check took back, and whether the rules changed records
+  // afterwards: told at the end, in the upload's one failure box when it
+  // could not save all it merged.
+  IMPORT_CHECK rankCheck;
+  bool rulesChangedRecords = false;
   UPLOAD_SNAPSHOT snapshot;
   // The kept copy of what the handheld was given (none when there is no
   // copy), and its row of the row being merged.

@@ -358,8 +358,8 @@ TEST_F(HandheldDownload, ProtectedFieldsGoEmpty) {
 }
 
 // Every download carries a mark of its own, a number one past the last and
-// random digits, and its copy is kept as written, private; only the newest
-// eight copies stay.
+// random digits, and its copy is kept as written, private; every copy stays
+// while no mark has come back.
 TEST_F(HandheldDownload, EachDownloadIsMarkedAndKeptAsWritten) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   std::vector<std::string> marks;
@@ -375,7 +375,7 @@ TEST_F(HandheldDownload, EachDownloadIsMarkedAndKeptAsWritten) {
     ASSERT_EQ(stat(CopyOf(HandheldDatabasePath()), &kept), 0);
     EXPECT_EQ(kept.st_mode & 0777, 0600u);
   }
-  for (int n = 1; n <= 10; ++n) EXPECT_EQ(FileExists(HandheldCopyPath(marks[n - 1].c_str())), n > 2) << n;
+  for (int n = 1; n <= 10; ++n) EXPECT_TRUE(FileExists(HandheldCopyPath(marks[n - 1].c_str()))) << n;
   EXPECT_TRUE(FileExists(Handheld("handheld.qv4.010.sent")));
 }
 

@@ -237,8 +237,11 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
   void SetUp() override {
     HandheldUpload::SetUp();
     stepRoot = fs::canonical(TestHome().str()).string() + "/";
-    // The handheld took a download and changed five fields; the desktop then
-    // changed others.
+    // After a download no handheld took, the handheld took one and changed
+    // five fields; the desktop then changed others, and made as many
+    // downloads as may come before the handheld's Sync (Syncs that brought
+    // nothing, Downloads it never took).
+    ASSERT_TRUE(WriteHandheldDatabase(false));
     ASSERT_TRUE(WriteHandheldDatabase(false));
     handheldFile = WithHandheldEdits(HandheldDatabasePath());
     ASSERT_TRUE(ScoutData.Read(kScout));
@@ -250,6 +253,7 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
     ASSERT_TRUE(Activity.Read());
     CopyText(Activity.Location[campout], "Camp Pine");
     ASSERT_TRUE(Activity.Write());
+    for (int n = 0; n < kNeverTaken; ++n) ASSERT_TRUE(WriteHandheldDatabase(false));
     // A Sync is killed as it reads the handheld's file back, after its own
     // download.
     if (GetParam().transfer == TRANSFER::Sync) {
@@ -277,10 +281,14 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
           files[fs::relative(entry.path(), TestHome().str()).string()] = ReadBytes(entry.path().c_str());
     return files;
   }
+  // Files as they were; one the trial left as it was is not written again.
   void Lay(const Files& files) const {
-    for (const auto& [name, bytes] : OnDisk())
+    const Files found = OnDisk();
+    for (const auto& [name, bytes] : found)
       if (!files.count(name)) fs::remove(fs::path(TestHome().str()) / name);
-    for (const auto& [name, bytes] : files) ASSERT_TRUE(WriteBytes(JoinPath(TestHome(), name.c_str()), bytes));
+    for (const auto& [name, bytes] : files)
+      if (!found.count(name) || found.at(name) != bytes)
+        ASSERT_TRUE(WriteBytes(JoinPath(TestHome(), name.c_str()), bytes));
   }
 
   // The data set opened as a start opens it.
@@ -331,11 +339,14 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
   }
 
   // Every copy of a download the handheld folder holds opens as such a copy
-  // and carries the mark it is kept for.
-  static void ExpectWholeCopies() {
+  // and carries the mark it is kept for; one left as it was before the
+  // transfer is such a copy.
+  void ExpectWholeCopies() const {
     for (const auto& entry : fs::directory_iterator(HandheldFolder().str())) {
       const std::string name = entry.path().filename().string();
       if (name.rfind("handheld.qv4.", 0) != 0 || !name.ends_with(".sent")) continue;
+      const auto laid = before.find(fs::relative(entry.path(), TestHome().str()).string());
+      if (laid != before.end() && laid->second == ReadBytes(entry.path().c_str())) continue;
       SCOPED_TRACE(name);
       CDaoDatabase file;
       ASSERT_TRUE(file.Open(entry.path().c_str(), false, true)) << file.ErrorText();
@@ -398,7 +409,7 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
     return boxes;
   }
 
-  static constexpr int kTrapRefused = 2;
+  static constexpr int kTrapRefused = 2, kNeverTaken = 7;
   std::string handheldFile;
   Files before;
   bool trapRefused = false;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,6 +63,32 @@ inline void PrintTo(const MERGED& s, std::ostream* out) {
        << "|" << s.counselorPhone1 << "|" << s.counselorPhone2 << "|" << s.date1 << "|" << s.date2 << "|"
        << s.location << "|" << s.remarks << "|" << s.carl << "|" << s.eve << "|" << s.awards << "|" << s.courses;
 }
+
+// The program folder (the handheld's folder in it) and the data set copied
+// onto a disk of the test's own and used there while the object lives.
+class CHomeOnDisk {
+ public:
+  CHomeOnDisk(const CString& disk, const CString& data)
+      : home_(std::getenv("QUORVANE_HOME")), program_(FileDir[0]), data_(FileDir[1]) {
+    const CString program = JoinPath(disk, "program"), unit = JoinPath(disk, "unit");
+    std::filesystem::copy(program_.str(), program.str(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(data.str(), unit.str());
+    CopyText(FileDir[0], program);
+    CopyText(FileDir[1], unit);
+    setenv("QUORVANE_HOME", program, 1);
+  }
+  ~CHomeOnDisk() {
+    CopyText(FileDir[0], program_);
+    CopyText(FileDir[1], data_);
+    setenv("QUORVANE_HOME", home_.c_str(), 1);
+  }
+  CHomeOnDisk(const CHomeOnDisk&) = delete;
+  CHomeOnDisk& operator=(const CHomeOnDisk&) = delete;
+
+ private:
+  std::string home_;
+  CString program_, data_;
+};
 
 class HandheldOwnChanges : public HandheldUpload {
  protected:
@@ -138,6 +165,21 @@ class HandheldOwnChanges : public HandheldUpload {
 
   // Where the Tenderfoot requirements' dates begin.
   static int Tenderfoot() { return AdvancementDefinitions().RankFirstReq[2]; }
+
+  // E-mails, phones and a badge earned: a merge that saved would place the
+  // badge and offer a download. With eagle also an Eagle date the rank check
+  // takes back.
+  static std::vector<std::string> UnsavableEdits(bool eagle) {
+    const std::string badge = SqliteQuery(HandheldDatabasePath().str(), "SELECT min(ZELRecno) FROM MBList");
+    EXPECT_FALSE(badge.empty());
+    const CAdvancementDefinitions& d = AdvancementDefinitions();
+    const size_t board = static_cast<size_t>(d.RankLastReq[EAGLE_SLOT] - d.RankFirstReq[EAGLE_SLOT]);
+    return {"UPDATE Scouts SET Email = 'carl@hand.example'", "UPDATE Parents SET Parent1Phone1 = '555-9001'",
+            "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
+            SetEntry("MeritBadges", "BadgeList", kScout, std::stoul(badge), "05/20/24"),
+            eagle ? SetEntry("Advancement", "Eagle", kScout, board, "05/05/24")
+                  : std::string("SELECT 1 WHERE 0")};
+  }
 
   // What the leader changes on the desktop after the download.
   void ChangeOnDesktop() {
@@ -331,19 +373,8 @@ TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string sent = StartCase(&c == cases);
-    // E-mails, phones and a badge earned: a merge that saved would place the
-    // badge and offer a download.
-    const std::string badge = SqliteQuery(HandheldDatabasePath().str(), "SELECT min(ZELRecno) FROM MBList");
-    ASSERT_FALSE(badge.empty());
     // On the full disk also an Eagle date the rank check takes back.
-    const CAdvancementDefinitions& d = AdvancementDefinitions();
-    const size_t eagle = static_cast<size_t>(d.RankLastReq[EAGLE_SLOT] - d.RankFirstReq[EAGLE_SLOT]);
-    const CString side = HandheldSide(
-        {"UPDATE Scouts SET Email = 'carl@hand.example'", "UPDATE Parents SET Parent1Phone1 = '555-9001'",
-         "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
-         SetEntry("MeritBadges", "BadgeList", kScout, std::stoul(badge), "05/20/24"),
-         std::string(c.name) == "a full disk" ? SetEntry("Advancement", "Eagle", kScout, eagle, "05/05/24")
-                                              : std::string("SELECT 1 WHERE 0")});
+    const CString side = HandheldSide(UnsavableEdits(std::string(c.name) == "a full disk"));
     const std::string handheldFile = ReadBytes(side);
     std::unique_ptr<CReadOnlyMount> readOnly;
     std::unique_ptr<CSmallDisk> disk;
@@ -378,7 +409,7 @@ TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
     EXPECT_EQ(boxes[1], expected + kUnsavedEnd);
     if (name == "a full disk") {
       ASSERT_TRUE(Advancement.Read(kScout, CString(), false, true));
-      EXPECT_STREQ(Advancement.RequirementDate[d.RankLastReq[EAGLE_SLOT]], "");
+      EXPECT_STREQ(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[EAGLE_SLOT]], "");
     }
     EXPECT_TRUE(ReadBytes(HandheldDatabasePath()) == handheldFile);
     EXPECT_TRUE(ReadBytes(CopyOf(side)) == sent);
@@ -389,6 +420,65 @@ TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
     }
   }
   if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+// The program folder and the data on one disk that fills during the upload,
+// as the handheld's sync ends or as the data set reopens after the rank
+// check: one box says what could not be saved (and where the check's list
+// went), and nothing else is shown: no news of the advancement rules, no box
+// of a file written after the failure, no question about the new lists,
+// which stay pending for a transfer that goes through.
+TEST_F(HandheldOwnChanges, ADiskFillingDuringTheUploadShowsOnlyItsFailureBox) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  struct CASE {
+    const char* name;
+    bool atReopen;
+    const char* file;  // the first file that could not be saved
+    const char* list;  // how the box tells of the check's list
+  } cases[] = {
+      {"as the handheld's sync ends", false, "ActivityTotals.qv4", "their list could not be written to"},
+      {"as the data set reopens", true, "POCIndex.qv4", "they are listed in"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    CSmallDisk disk("handheld-full-home", 64 << 20);
+    if (!disk.Available()) GTEST_SKIP() << disk.Hint();
+    const CHomeOnDisk moved(disk.Folder(), active);
+    const CString data = FileDir[1];
+    DownloadThroughWindow();
+    // New lists came with the program since the download.
+    Preferences.HandheldListsPending = 1;
+    ASSERT_TRUE(Preferences.Write(FileDir[0]));
+    const CString side = HandheldSide(UnsavableEdits(true));
+    const std::string handheldFile = ReadBytes(side), sent = ReadBytes(CopyOf(side));
+    RunDialog([&](CHeadlessUser& user) {
+      user.AnswerNextBox(IDYES);  // the warning
+      ExpectPalmWait(IDOK, [&] {
+        ASSERT_TRUE(CopyFileTo(side, HandheldDatabasePath()));
+        if (!c.atReopen) ASSERT_TRUE(disk.Fill());
+        ExpectDialog(CStartupDlg::IDD, [&](CHeadlessUser& loading) {
+          if (c.atReopen) ASSERT_TRUE(disk.Fill());
+          loading.Wait(500);
+        });
+      });
+      user.Click(T::IDC_SYNC);
+    });
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0].rfind(kBackupWarning, 0), 0u);
+    EXPECT_EQ(boxes[1], kUnsavedStart + Path(data, c.file).str() +
+                            " could not be saved.\n\nThe disk is full. Make room on it and try again.\n\nRank dates "
+                            "from your handheld that the advancement rules do not allow were taken back; " +
+                            c.list + " \"" + ImportErrorsPath().str() + "\"." + kUnsavedEnd);
+    EXPECT_EQ(Preferences.HandheldListsPending, 1);
+    EXPECT_TRUE(ReadBytes(HandheldDatabasePath()) == handheldFile);
+    EXPECT_TRUE(ReadBytes(CopyOf(side)) == sent);
+    ClearMessageBoxes();
+  }
 }
 
 // A member renamed on the desktop since the download (a nickname, a last
@@ -580,32 +670,80 @@ TEST_F(HandheldOwnChanges, AnActivityReplacedSinceTheDownloadKeepsItsOwnValues) 
   EXPECT_STREQ(ScoutData.Email1, "carl@hand.example");
 }
 
-// A Sync whose window is confirmed though the handheld sent nothing, and a
-// Download the handheld never took, leave the measure where it was: the
-// next real Sync takes the handheld's changes and keeps every change made
-// on the desktop since its download.
+// Syncs whose window is confirmed though the handheld sent nothing, and
+// Downloads the handheld never took, as many as a leader may make before
+// the handheld syncs, leave the measure where it was: the next real Sync
+// takes the handheld's changes and keeps every change made on the desktop
+// since its download.
 TEST_F(HandheldOwnChanges, TransfersTheHandheldNeverTookRevertNothing) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  struct CASE {
+    const char* name;
+    int syncs, downloads;
+  } cases[] = {
+      {"a Sync and a Download", 1, 1},
+      {"7 Syncs", 7, 0},
+      {"20 Syncs", 20, 0},
+      {"7 Downloads", 0, 7},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartCase(&c == cases);
+    const CString side = HandheldSide(HandheldEdits());
+    ChangeOnDesktop();
+    const auto before = DataFiles();
+    for (int n = 0; n < c.syncs; ++n) {
+      RunDialog([](CHeadlessUser& user) {
+        user.AnswerNextBox(IDYES);  // the warning
+        ExpectPalmWait();
+        user.Click(T::IDC_SYNC);
+      });
+      const std::vector<std::string> boxes = MessageBoxLines();
+      ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+      EXPECT_EQ(boxes[1], kNothingSent);
+      ClearMessageBoxes();
+    }
+    for (int n = 0; n < c.downloads; ++n) {
+      RunDialog([](CHeadlessUser& user) {
+        ExpectPalmWait();
+        user.Click(T::IDC_DOWNLOAD);
+      });
+      EXPECT_TRUE(MessageBoxLines().empty());
+    }
+    EXPECT_TRUE(DataFiles() == before);
+    SyncThroughWindow(side, true);
+    for (const std::string& box : MessageBoxLines()) EXPECT_NE(box, kNoCopyQuestion);
+    EXPECT_EQ(Records(), BothChanges());
+  }
+}
+
+// Two handhelds downloaded in turn, each changing its own fields: each Sync
+// takes its handheld's changes and keeps the desktop's and the other
+// handheld's. The first one's Sync leaves the second one's copy.
+TEST_F(HandheldOwnChanges, TwoHandheldsDownloadedInTurnEachSyncTakesItsOwnChanges) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  const auto carried = [](const CString& side, const char* name) {
+    const CString file = JoinPath(MakeTempFolder(name), "handheld.qv4");
+    EXPECT_TRUE(CopyFileTo(side, file));
+    return file;
+  };
   DownloadThroughWindow();
-  const CString side = HandheldSide(HandheldEdits());
+  std::vector<std::string> edits = HandheldEdits();
+  const CString first = carried(HandheldSide({edits.begin(), edits.begin() + 4}), "handheld-first");
+  DownloadThroughWindow();
+  edits = HandheldEdits();
+  const CString second = carried(HandheldSide({edits.begin() + 4, edits.end()}), "handheld-second");
+  const std::string secondCopy = ReadBytes(CopyOf(second));
   ChangeOnDesktop();
-  const auto before = DataFiles();
-  RunDialog([](CHeadlessUser& user) {
-    user.AnswerNextBox(IDYES);  // the warning
-    ExpectPalmWait();
-    user.Click(T::IDC_SYNC);
-  });
-  const std::vector<std::string> boxes = MessageBoxLines();
-  ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
-  EXPECT_EQ(boxes[1], kNothingSent);
-  EXPECT_TRUE(DataFiles() == before);
-  ClearMessageBoxes();
-  RunDialog([](CHeadlessUser& user) {
-    ExpectPalmWait();
-    user.Click(T::IDC_DOWNLOAD);
-  });
-  EXPECT_TRUE(MessageBoxLines().empty());
-  SyncThroughWindow(side, true);
+  const auto sync = [](const CString& side) {
+    SyncThroughWindow(side, true);
+    for (const std::string& box : MessageBoxLines()) EXPECT_NE(box, kNoCopyQuestion);
+    // The download offer's answer too, when none was made.
+    ClearMessageBoxes();
+  };
+  sync(first);
+  EXPECT_TRUE(ReadBytes(CopyOf(second)) == secondCopy);
+  sync(second);
   EXPECT_EQ(Records(), BothChanges());
 }
 
