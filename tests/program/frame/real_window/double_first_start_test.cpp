@@ -1,0 +1,152 @@
+// Two first starts of the program file in an empty home at nearly the same
+// moment, as a double click on the icon makes them: one makes the whole set
+// and opens it, the other is told that the data are in use and ends (or,
+// where the first already answers, brings it forward) without writing. The
+// one that made the set is then killed, its claims left as a killed
+// program leaves them, and the next start opens the set.
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <signal.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "library/foundation/data_location.h"
+#include "library/foundation/globals.h"
+#include "tests/platform/qt/qt_test_support.h"
+#include "tests/program/frame/real_window/program_file.h"
+#include "tests/program/frame/start_up/start_up_fixture.h"
+#include "tests/support/next_start.h"
+
+namespace {
+
+constexpr char kInUse[] = "Data Files In Use";
+
+// The titles of the top-level windows shown on the test's X server.
+std::vector<std::string> ShownTitles() {
+  std::vector<std::string> titles;
+  xcb_connection_t* x = TestXServer();
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr);
+  if (!tree) return titles;
+  const xcb_window_t* windows = xcb_query_tree_children(tree);
+  for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+    xcb_get_window_attributes_reply_t* shown =
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, windows[i]), nullptr);
+    const bool viewable = shown && shown->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(shown);
+    if (!viewable) continue;
+    xcb_get_property_reply_t* name = xcb_get_property_reply(
+        x, xcb_get_property(x, 0, windows[i], TestXAtom("_NET_WM_NAME"), TestXAtom("UTF8_STRING"), 0, 256), nullptr);
+    if (name && xcb_get_property_value_length(name) > 0)
+      titles.emplace_back(static_cast<const char*>(xcb_get_property_value(name)),
+                          static_cast<size_t>(xcb_get_property_value_length(name)));
+    std::free(name);
+  }
+  std::free(tree);
+  return titles;
+}
+
+bool Shows(const std::vector<std::string>& titles, const std::string& title) {
+  for (const std::string& shown : titles)
+    if (shown == title) return true;
+  return false;
+}
+
+class DoubleFirstStart : public testing::Test {
+protected:
+  void TearDown() override {
+    for (QProcess& program : programs)
+      if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+      }
+  }
+
+  // The program file in home, stopped at the unit's page should it get there.
+  void Start(QProcess& program, const CString& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORVANE_HOME"), QString::fromUtf8(home.GetString()));
+    environment.insert(QStringLiteral("QUORVANE_HOLD"), QStringLiteral("page"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(QV_BINARY_DIR "/program/quorvane"), {});
+    ASSERT_TRUE(program.waitForStarted());
+  }
+
+  static bool AtPage(const QProcess& program) {
+    return program.state() != QProcess::NotRunning && ProgramStopped(program.processId());
+  }
+
+  // Waits until one start is at the unit's page and the other has been
+  // told or has ended; the index of the one at the page, -1 when that never
+  // came (another box, both at the page: titles says what was shown).
+  int WaitForTheOutcome(std::vector<std::string>& titles) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kPatience * 4) {
+      titles = ShownTitles();
+      for (const std::string& title : titles)
+        if (title.rfind("Quorvane", 0) != 0 && title != kInUse) return -1;
+      for (int opened = 0; opened < 2; ++opened) {
+        const QProcess& other = programs[1 - opened];
+        if (AtPage(programs[opened]) && !AtPage(other) &&
+            (other.state() == QProcess::NotRunning || Shows(titles, kInUse)))
+          return opened;
+      }
+      if (AtPage(programs[0]) && AtPage(programs[1])) return -1;
+      QThread::msleep(20);
+    }
+    return -1;
+  }
+
+  QProcess programs[2];
+};
+
+TEST_F(DoubleFirstStart, OneMakesTheWholeSetTheOtherIsToldAndTheNextStartOpens) {
+  if (!TestXServer()) GTEST_SKIP() << "the box of the start told is looked for on an X server, and none answers here";
+  ASSERT_TRUE(SetDataSetGlobals());
+  for (const int gap : {0, 100, 250}) {
+    SCOPED_TRACE(gap);
+    const CString home = NewProgramHome(("double-first-start-" + std::to_string(gap)).c_str());
+    const CString data = JoinPath(home, "Data");
+    Start(programs[0], home);
+    QThread::msleep(static_cast<unsigned long>(gap));
+    Start(programs[1], home);
+    std::vector<std::string> titles;
+    const int opened = WaitForTheOutcome(titles);
+    ASSERT_GE(opened, 0) << "shown: " << testing::PrintToString(titles);
+    // The one told answers its box as the desktop's session end does, and ends.
+    QProcess& told = programs[1 - opened];
+    if (told.state() != QProcess::NotRunning) told.terminate();
+    ASSERT_TRUE(told.waitForFinished(kPatience));
+    EXPECT_EQ(told.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(told.exitCode(), 0);
+    // The one that opened is killed, its claims left behind.
+    programs[opened].kill();
+    ASSERT_TRUE(programs[opened].waitForFinished(kPatience));
+
+    EXPECT_EQ(SetFileCounts(FolderBytes(data)), std::make_pair(31, 16));
+    EXPECT_EQ(ReadBytes(JoinPath(home, "config.zel")), data.str() + "\n" + JoinPath(data, "Archive 1").str() + "\n");
+    EXPECT_EQ(NextStartDamage(data, 1), CString());
+    // The next start opens the set and closes normally.
+    Start(programs[0], home);
+    QElapsedTimer clock;
+    clock.start();
+    while (!AtPage(programs[0]) && programs[0].state() != QProcess::NotRunning && clock.elapsed() < kPatience * 4)
+      QThread::msleep(20);
+    ASSERT_TRUE(AtPage(programs[0])) << "shown: " << testing::PrintToString(ShownTitles());
+    programs[0].terminate();
+    kill(static_cast<pid_t>(programs[0].processId()), SIGCONT);
+    ASSERT_TRUE(programs[0].waitForFinished(kPatience));
+    EXPECT_EQ(programs[0].exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programs[0].exitCode(), 0);
+  }
+}
+
+}  // namespace
