@@ -1,9 +1,9 @@
 // Two first starts of the program file in an empty home at nearly the same
 // moment, as a double click on the icon makes them: one makes the whole set
-// and opens it, the other is told that the data are in use and ends (or,
-// where the first already answers, brings it forward) without writing. The
-// one that made the set is then killed, its claims left as a killed
-// program leaves them, and the next start opens the set.
+// and opens it, the other is told that the data are in use and ends. (The
+// first is held at its page, so it cannot come forward in place of the
+// box.) The one that made the set is then killed, its claims left as a
+// killed program leaves them, and the next start opens the set.
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
@@ -27,9 +27,25 @@ namespace {
 
 constexpr char kInUse[] = "Data Files In Use";
 
-// The titles of the top-level windows shown on the test's X server.
-std::vector<std::string> ShownTitles() {
+// Reads a property of the window; empty when it has none.
+std::string WindowProperty(xcb_window_t window, const char* name, uint32_t type) {
+  xcb_connection_t* x = TestXServer();
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(x, xcb_get_property(x, 0, window, TestXAtom(name), type, 0, 256), nullptr);
+  std::string value;
+  if (reply && xcb_get_property_value_length(reply) > 0)
+    value.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                 static_cast<size_t>(xcb_get_property_value_length(reply)));
+  std::free(reply);
+  return value;
+}
+
+// The titles of the top-level windows the process shows on the test's X
+// server (other tests may show theirs there at the same time).
+std::vector<std::string> ShownTitles(const QProcess& program) {
   std::vector<std::string> titles;
+  const uint32_t pid = static_cast<uint32_t>(program.processId());
+  if (program.state() == QProcess::NotRunning) return titles;
   xcb_connection_t* x = TestXServer();
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
   xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr);
@@ -40,13 +56,9 @@ std::vector<std::string> ShownTitles() {
         xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, windows[i]), nullptr);
     const bool viewable = shown && shown->map_state == XCB_MAP_STATE_VIEWABLE;
     std::free(shown);
-    if (!viewable) continue;
-    xcb_get_property_reply_t* name = xcb_get_property_reply(
-        x, xcb_get_property(x, 0, windows[i], TestXAtom("_NET_WM_NAME"), TestXAtom("UTF8_STRING"), 0, 256), nullptr);
-    if (name && xcb_get_property_value_length(name) > 0)
-      titles.emplace_back(static_cast<const char*>(xcb_get_property_value(name)),
-                          static_cast<size_t>(xcb_get_property_value_length(name)));
-    std::free(name);
+    const std::string owner = WindowProperty(windows[i], "_NET_WM_PID", XCB_ATOM_CARDINAL);
+    if (viewable && owner == std::string(reinterpret_cast<const char*>(&pid), sizeof pid))
+      titles.push_back(WindowProperty(windows[i], "_NET_WM_NAME", TestXAtom("UTF8_STRING")));
   }
   std::free(tree);
   return titles;
@@ -83,22 +95,21 @@ protected:
     return program.state() != QProcess::NotRunning && ProgramStopped(program.processId());
   }
 
-  // Waits until one start is at the unit's page and the other has been
-  // told or has ended; the index of the one at the page, -1 when that never
-  // came (another box, both at the page: titles says what was shown).
-  int WaitForTheOutcome(std::vector<std::string>& titles) {
+  // Waits until one start is at the unit's page and the other tells that
+  // the data are in use; the index of the one at the page, -1 when that
+  // never came (another box, both at the page: titles says what was shown).
+  int WaitForTheOutcome(std::vector<std::string> (&titles)[2]) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < kPatience * 4) {
-      titles = ShownTitles();
-      for (const std::string& title : titles)
-        if (title.rfind("Quorvane", 0) != 0 && title != kInUse) return -1;
-      for (int opened = 0; opened < 2; ++opened) {
-        const QProcess& other = programs[1 - opened];
-        if (AtPage(programs[opened]) && !AtPage(other) &&
-            (other.state() == QProcess::NotRunning || Shows(titles, kInUse)))
-          return opened;
+      for (int i = 0; i < 2; ++i) {
+        titles[i] = ShownTitles(programs[i]);
+        for (const std::string& title : titles[i])
+          if (title.rfind("Quorvane", 0) != 0 && title != kInUse) return -1;
       }
+      for (int opened = 0; opened < 2; ++opened)
+        if (AtPage(programs[opened]) && !AtPage(programs[1 - opened]) && Shows(titles[1 - opened], kInUse))
+          return opened;
       if (AtPage(programs[0]) && AtPage(programs[1])) return -1;
       QThread::msleep(20);
     }
@@ -118,12 +129,13 @@ TEST_F(DoubleFirstStart, OneMakesTheWholeSetTheOtherIsToldAndTheNextStartOpens) 
     Start(programs[0], home);
     QThread::msleep(static_cast<unsigned long>(gap));
     Start(programs[1], home);
-    std::vector<std::string> titles;
+    std::vector<std::string> titles[2];
     const int opened = WaitForTheOutcome(titles);
-    ASSERT_GE(opened, 0) << "shown: " << testing::PrintToString(titles);
+    ASSERT_GE(opened, 0) << "shown: " << testing::PrintToString(titles[0]) << " and "
+                         << testing::PrintToString(titles[1]);
     // The one told answers its box as the desktop's session end does, and ends.
     QProcess& told = programs[1 - opened];
-    if (told.state() != QProcess::NotRunning) told.terminate();
+    told.terminate();
     ASSERT_TRUE(told.waitForFinished(kPatience));
     EXPECT_EQ(told.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(told.exitCode(), 0);
@@ -140,7 +152,7 @@ TEST_F(DoubleFirstStart, OneMakesTheWholeSetTheOtherIsToldAndTheNextStartOpens) 
     clock.start();
     while (!AtPage(programs[0]) && programs[0].state() != QProcess::NotRunning && clock.elapsed() < kPatience * 4)
       QThread::msleep(20);
-    ASSERT_TRUE(AtPage(programs[0])) << "shown: " << testing::PrintToString(ShownTitles());
+    ASSERT_TRUE(AtPage(programs[0])) << "shown: " << testing::PrintToString(ShownTitles(programs[0]));
     programs[0].terminate();
     kill(static_cast<pid_t>(programs[0].processId()), SIGCONT);
     ASSERT_TRUE(programs[0].waitForFinished(kPatience));
