@@ -527,6 +527,7 @@ void OfferSembrixSettings(CWnd* frame) {
 
 void StartUp() {
   CWnd* frame = AfxGetMainWnd();
+  ReachStartPoint(StartPoint::DataToBeFound);
   const bool opened = OpenDatabase(true, false);
   // The start is over: what it freed is not kept while the program waits.
   GiveBackFreedHeapSoon();

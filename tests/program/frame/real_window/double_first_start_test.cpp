@@ -80,20 +80,29 @@ protected:
       }
   }
 
-  // The program file in home, stopped at the unit's page should it get there.
-  void Start(QProcess& program, const CString& home) {
+  // The program file in home, stopped at the points of hold it gets to.
+  void Start(QProcess& program, const CString& home, const char* hold) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QUORVANE_HOME"), QString::fromUtf8(home.GetString()));
-    environment.insert(QStringLiteral("QUORVANE_HOLD"), QStringLiteral("page"));
+    environment.insert(QStringLiteral("QUORVANE_HOLD"), QString::fromUtf8(hold));
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QStringLiteral(QV_BINARY_DIR "/program/quorvane"), {});
     ASSERT_TRUE(program.waitForStarted());
   }
 
-  static bool AtPage(const QProcess& program) {
+  static bool Held(const QProcess& program) {
     return program.state() != QProcess::NotRunning && ProgramStopped(program.processId());
   }
+  // Waits until the program has stopped itself at its next point of hold.
+  static bool WaitUntilHeld(const QProcess& program) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!Held(program) && program.state() != QProcess::NotRunning && clock.elapsed() < kPatience * 4)
+      QThread::msleep(10);
+    return Held(program);
+  }
+  static void GoOn(const QProcess& program) { kill(static_cast<pid_t>(program.processId()), SIGCONT); }
 
   // Waits until one start is at the unit's page and the other tells that
   // the data are in use; the index of the one at the page, -1 when that
@@ -108,9 +117,9 @@ protected:
           if (title.rfind("Quorvane", 0) != 0 && title != kInUse) return -1;
       }
       for (int opened = 0; opened < 2; ++opened)
-        if (AtPage(programs[opened]) && !AtPage(programs[1 - opened]) && Shows(titles[1 - opened], kInUse))
+        if (Held(programs[opened]) && !Held(programs[1 - opened]) && Shows(titles[1 - opened], kInUse))
           return opened;
-      if (AtPage(programs[0]) && AtPage(programs[1])) return -1;
+      if (Held(programs[0]) && Held(programs[1])) return -1;
       QThread::msleep(20);
     }
     return -1;
@@ -126,9 +135,14 @@ TEST_F(DoubleFirstStart, OneMakesTheWholeSetTheOtherIsToldAndTheNextStartOpens) 
     SCOPED_TRACE(gap);
     const CString home = NewProgramHome(("double-first-start-" + std::to_string(gap)).c_str());
     const CString data = JoinPath(home, "Data");
-    Start(programs[0], home);
+    // Both held where the start is to look for the data, then let go so far apart.
+    for (QProcess& program : programs) {
+      Start(program, home, "data,page");
+      ASSERT_TRUE(WaitUntilHeld(program));
+    }
+    GoOn(programs[0]);
     QThread::msleep(static_cast<unsigned long>(gap));
-    Start(programs[1], home);
+    GoOn(programs[1]);
     std::vector<std::string> titles[2];
     const int opened = WaitForTheOutcome(titles);
     ASSERT_GE(opened, 0) << "shown: " << testing::PrintToString(titles[0]) << " and "
@@ -147,14 +161,10 @@ TEST_F(DoubleFirstStart, OneMakesTheWholeSetTheOtherIsToldAndTheNextStartOpens) 
     EXPECT_EQ(ReadBytes(JoinPath(home, "config.zel")), data.str() + "\n" + JoinPath(data, "Archive 1").str() + "\n");
     EXPECT_EQ(NextStartDamage(data, 1), CString());
     // The next start opens the set and closes normally.
-    Start(programs[0], home);
-    QElapsedTimer clock;
-    clock.start();
-    while (!AtPage(programs[0]) && programs[0].state() != QProcess::NotRunning && clock.elapsed() < kPatience * 4)
-      QThread::msleep(20);
-    ASSERT_TRUE(AtPage(programs[0])) << "shown: " << testing::PrintToString(ShownTitles(programs[0]));
+    Start(programs[0], home, "page");
+    ASSERT_TRUE(WaitUntilHeld(programs[0])) << "shown: " << testing::PrintToString(ShownTitles(programs[0]));
     programs[0].terminate();
-    kill(static_cast<pid_t>(programs[0].processId()), SIGCONT);
+    GoOn(programs[0]);
     ASSERT_TRUE(programs[0].waitForFinished(kPatience));
     EXPECT_EQ(programs[0].exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(programs[0].exitCode(), 0);
