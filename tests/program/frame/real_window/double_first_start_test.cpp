@@ -12,7 +12,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <memory>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -78,6 +78,9 @@ protected:
         program.kill();
         program.waitForFinished();
       }
+    // The homes lie below the test's own program folder, whose later first
+    // starts would find their sets.
+    for (const CString& home : homes) std::filesystem::remove_all(home.GetString());
   }
 
   // The program file in home, stopped at the points of hold it gets to.
@@ -126,6 +129,7 @@ protected:
   }
 
   QProcess programs[2];
+  std::vector<CString> homes;
 };
 
 TEST_F(DoubleFirstStart, OneMakesTheWholeSetTheOtherIsToldAndTheNextStartOpens) {
@@ -134,6 +138,7 @@ TEST_F(DoubleFirstStart, OneMakesTheWholeSetTheOtherIsToldAndTheNextStartOpens) 
   for (const int gap : {0, 100, 250}) {
     SCOPED_TRACE(gap);
     const CString home = NewProgramHome(("double-first-start-" + std::to_string(gap)).c_str());
+    homes.push_back(home);
     const CString data = JoinPath(home, "Data");
     // Both held where the start is to look for the data, then let go so far apart.
     for (QProcess& program : programs) {

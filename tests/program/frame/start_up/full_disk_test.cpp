@@ -191,15 +191,7 @@ TEST_F(FullDiskStart, EmptyFilesThatCannotBeComparedAreToldAndDecideNothing) {
     mount.reset();
     std::remove(temp);
     disk->Empty();
-    ClearMessageBoxes();
-    ExpectLoadingWindow();
-    RunProgram([](CHeadlessUser& user) {
-      EXPECT_FALSE(DataFilesDamaged);
-      EXPECT_EQ(ScoutIndex.Listed(), 0);
-      user.Close();
-    });
-    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
-    EXPECT_EQ(SetFileCounts(FullDiskFiles(DataFolder())), std::make_pair(31, 16));
+    ExpectANewEmptySet();
     EXPECT_EQ(NextStartDamage(), CString());
   }
 }

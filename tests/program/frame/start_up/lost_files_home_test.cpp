@@ -172,16 +172,8 @@ TEST_P(LostFilesHome, TheStartReachesTheSearchRestoreAndRepairOrANewSet) {
   ClearMessageBoxes();
   switch (lost.Reaches) {
     case REACHES::NewSet: {
-      ExpectLoadingWindow();
-      RunProgram([](CHeadlessUser& user) {
-        EXPECT_FALSE(DataFilesDamaged);
-        EXPECT_EQ(ScoutIndex.Listed(), 0);
-        user.Close();
-      });
-      EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
-      const auto after = FolderBytes(DataFolder());
+      const auto after = ExpectANewEmptySet();
       for (const auto& [name, bytes] : before) EXPECT_TRUE(after.count(name) && after.at(name) == bytes) << name;
-      EXPECT_EQ(SetFileCounts(after), std::make_pair(31, 16));
       break;
     }
     case REACHES::Search: {
