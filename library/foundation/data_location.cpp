@@ -199,17 +199,15 @@ bool FilesExist(CString folder, int set) {
 }
 
 bool UpdateDataLocation(CString baseName, const CString& holding) {
-  CString folder = FileDir[0][0] ? CString(FileDir[0]) : ProgramFolder();
-  bool found;
-  {
+  // The set the start knows of is offered where it is, its unit file lost
+  // or not: a copy beside it, found first by name, is not the unit's.
+  CString folder = holding;
+  bool found = !folder.IsEmpty();
+  if (!found) {
+    folder = FileDir[0][0] ? CString(FileDir[0]) : ProgramFolder();
     CWaitCursor wait;
     // A fresh search: an earlier search's best folder must not answer this one.
     found = FindFile(baseName + FileExt[1], folder, false, true);
-  }
-  if (!found && !holding.IsEmpty()) {
-    // The unit file is lost, not the set: it is offered where it is.
-    folder = holding;
-    found = true;
   }
   if (!found) {
     CLocateFiles locate(baseName);

@@ -37,9 +37,10 @@ bool FilesExist(CString folder, int set);
 // keeping its number where that archive exists there. False only when
 // recording failed; when nothing is recorded the data are marked damaged.
 // holding, when given, is a folder that holds data files of the unit (the
-// program folder's own data folder): where the search finds no baseName
-// file (the unit file is lost), that folder is offered before the user is
-// asked where to search, so the set opens for Restore and Repair.
+// program folder's own data folder): it is offered without a search, so a
+// copy of the set that the search finds first by name never comes before
+// it, and also where its baseName file is lost, so the set opens for
+// Restore and Repair.
 bool UpdateDataLocation(CString baseName, const CString& holding = CString());
 
 // Whether folder's path fits the configuration file and the folder slots

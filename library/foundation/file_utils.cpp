@@ -370,7 +370,7 @@ bool WipeFile(CString path) {
 bool MakeDirectory(CString path) {
   if (path.IsEmpty() || FolderExists(path)) return true;
   if (CreateFolder(path)) return true;
-  Error("Unable to create folder.", "Error");
+  Error("Unable to create folder.\n\n" + TextFromPath(path) + "\n\n" + FileFailureWords(errno), "Error");
   return false;
 }
 

@@ -87,7 +87,8 @@ std::vector<int> NumberedFiles(const CString& folder, const char* before, const 
 bool EraseFiles(CString folder, const char* pattern, CStatic* status, bool subfolders);
 // Overwrites the file with blanks, then deletes it.
 bool WipeFile(CString path);
-// Creates the folder with its missing parents; tells the user on failure.
+// Creates the folder with its missing parents; tells the user on failure,
+// naming the folder and why.
 bool MakeDirectory(CString path);
 // Room on the target's volume for the source file; tells the user when not
 // and report is set.

@@ -58,12 +58,16 @@ bool BringFrameForwardOnceSettled() {
 void HandOverOnceDataClaimed() { dataClaimPending = true; }
 
 bool ClaimDataFolder(const CString& folder) {
-  const CString name = InstanceMarkerName(GetProductName());
   if (LockFolder(folder, kDataFolderLock)) {
     dataClaimPending = false;
-    ListenForLaterInstances(name, BringFrameForward, folder);
+    ListenForLaterInstances(InstanceMarkerName(GetProductName()), BringFrameForward, folder);
     return true;
   }
+  return RefuseDataFolderInUse(folder);
+}
+
+bool RefuseDataFolderInUse(const CString& folder) {
+  const CString name = InstanceMarkerName(GetProductName());
   // A copy that holds the data and comes forward is all the user needs to see.
   if (FolderLockedElsewhere(folder, kConversionLock)) {
     Error("The data files at " + folder + " are being converted by ConvertQV.\n\nLet the conversion finish and "

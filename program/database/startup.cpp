@@ -75,6 +75,9 @@ bool EndWaits() { return SessionEnding() || CloseWaitsForStart(); }
 constexpr char kFirstDataName[] = "Data";
 CString FirstDataFolder() { return JoinPath(FileDir[0], kFirstDataName); }
 
+// What a start without the configuration file is.
+enum class START_KIND { First, Search, Undecided };
+
 // A first start, once the configuration file is known to be missing: the
 // program folder's data folder holds no data files but the empty ones a
 // first start writes, and the search for lost data finds no unit file (one
@@ -82,16 +85,25 @@ CString FirstDataFolder() { return JoinPath(FileDir[0], kFirstDataName); }
 // as it switched its set in is finished (or taken back) first; one a running
 // copy holds is its own. Data files there make it no first start: holding
 // names the folder then, for the search to offer where their unit file is
-// lost too.
-bool IsFirstStart(CString& holding) {
+// lost too. When they cannot be compared with the empty ones (the user was
+// told why) the start decides nothing.
+START_KIND FindStartKind(CString& holding) {
   FinishInterruptedRestores(FileDir[0]);
-  if (HoldsUnitData(FirstDataFolder())) {
-    holding = FirstDataFolder();
-    return false;
+  switch (FindUnitData(FirstDataFolder())) {
+    case UNIT_DATA::Unknown: return START_KIND::Undecided;
+    case UNIT_DATA::Held: holding = FirstDataFolder(); return START_KIND::Search;
+    case UNIT_DATA::None: break;
   }
   CString folder = FileDir[0];
-  return !FindFile(CString("UnitInfo") + FileExt[kActiveSet], folder, false, true);
+  return FindFile(CString("UnitInfo") + FileExt[kActiveSet], folder, false, true) ? START_KIND::Search
+                                                                                  : START_KIND::First;
 }
+
+// A start without the configuration may make the first set in the work
+// folders: it claims them before it looks at anything, so that a second
+// start at the same moment (a double click on the icon) is told the data
+// are in use and ends.
+bool ClaimHome() { return ClaimWorkFolders() || RefuseDataFolderInUse(FirstDataFolder()); }
 
 // Claims the data folder for this copy alone, then puts right what a killed
 // run left in the program folder and there: a switch cut short (a restore or
@@ -116,6 +128,15 @@ bool ClaimAndRecover(const CString& folder) {
   return true;
 }
 
+// The set's folder is made and claimed before anything is written there: a
+// start that finds it meanwhile is told the data are in use. A folder whose
+// path the set does not fit is not made.
+bool MakeFirstDataSet() {
+  const CString folder = FirstDataFolder();
+  return DataPathFits(folder, "Create Data Files") && MakeDirectory(folder) && ClaimDataFolder(folder) &&
+         CreateFirstDataSet(kFirstDataName) && ClaimAndRecover(FileDir[kActiveSet]);
+}
+
 // Settles where the data are before any data file is read, so a missing or
 // moved folder is found (or refused) instead of failing file by file; the
 // folder is claimed and put right before anything looks at its files: a
@@ -135,7 +156,10 @@ bool LocateDataSet() {
   }
   CString holding;
   if (!configured) {
-    if (IsFirstStart(holding)) return CreateFirstDataSet(kFirstDataName) && ClaimAndRecover(FileDir[kActiveSet]);
+    if (!ClaimHome()) return false;
+    const START_KIND kind = FindStartKind(holding);
+    if (kind == START_KIND::Undecided) return false;
+    if (kind == START_KIND::First) return MakeFirstDataSet();
     // Only the configuration file tells where the data are; without it this
     // warns, and the search below finds them. A set that lost its unit file
     // as well opens as a damaged one, for Restore and Repair.
@@ -505,6 +529,7 @@ void OfferSembrixSettings(CWnd* frame) {
 
 void StartUp() {
   CWnd* frame = AfxGetMainWnd();
+  ReachStartPoint(StartPoint::DataToBeFound);
   const bool opened = OpenDatabase(true, false);
   // The start is over: what it freed is not kept while the program waits.
   GiveBackFreedHeapSoon();

@@ -188,10 +188,13 @@ bool HoldsMoreThan(const CString& folder, const CString& made) {
 
 CString FirstSetWork() { return JoinPath(TempFolder(), "First Data"); }
 
-// The empty set and its first archive as a first start writes them.
+// The empty set and its first archive as a first start writes them, in the
+// work folder below Temp; false, the user told which folder or file could not
+// be made and why (Temp itself by what stands in its place).
 bool MakeFirstSet(const CString& work) {
   EraseFolder(work);
-  return CreateSetIn(work, kActiveSet) && CreateSetIn(JoinPath(work, kFirstArchive), kArchiveSet);
+  return CreateTempFolder() && CreateSetIn(work, kActiveSet) &&
+         CreateSetIn(JoinPath(work, kFirstArchive), kArchiveSet);
 }
 
 // The first set with its archive, made in work, goes below the program
@@ -218,12 +221,14 @@ bool SwitchFirstSetIn(const CString& work, const CString& name) {
 
 }  // namespace
 
-bool HoldsUnitData(const CString& folder) {
-  if (!HoldsDataFilesIn(folder)) return false;
+UNIT_DATA FindUnitData(const CString& folder) {
+  if (!HoldsDataFilesIn(folder)) return UNIT_DATA::None;
   const CString work = FirstSetWork();
-  const bool holds = !MakeFirstSet(work) || HoldsMoreThan(folder, work);
+  // Files that cannot be compared are neither taken for the unit's nor made again.
+  UNIT_DATA found = UNIT_DATA::Unknown;
+  if (MakeFirstSet(work)) found = HoldsMoreThan(folder, work) ? UNIT_DATA::Held : UNIT_DATA::None;
   EraseFolder(work);
-  return holds;
+  return found;
 }
 
 bool CreateFirstDataSet(const CString& name) {

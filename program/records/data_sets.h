@@ -22,19 +22,26 @@ bool IsDatabaseEmpty();
 // false, with nothing written, when the folder already holds data files of
 // any set.
 bool CreateEmptyDataSet(const CString& folder);
+// What a first start's folder and its first archive hold, as FindUnitData
+// tells it.
+enum class UNIT_DATA {
+  None,     // no data files, or only the empty ones a first start writes
+  Held,     // data files of the unit (of any set)
+  Unknown,  // the empty files to compare with could not be made (the user was told where and why)
+};
 // Whether the folder (a first start's) or its first archive holds data files
 // of any set beyond the empty ones a first start writes there: a folder
 // holding those alone, byte for byte as CreateFirstDataSet writes them, and
 // nothing else but this copy's claim, is made again by a first start. A link
 // in the folder's place never holds only those. Like CreateEmptyDataSet it
 // may leave every record object reset.
-bool HoldsUnitData(const CString& folder);
+UNIT_DATA FindUnitData(const CString& folder);
 // A first start's data: an empty set in the program folder's folder name,
 // with its first archive, and the configuration naming them, made aside and
 // switched into the program folder at once, so that a start killed on the
 // way leaves all of them or none. FileDir slots 1 and 2 name them. False,
 // the user told, when the folder's path is too long for a data folder
-// (DataPathFits), when the folder holds unit data (HoldsUnitData; the empty
+// (DataPathFits), when the folder holds unit data (FindUnitData; the empty
 // files of a first start are replaced) or nothing could be switched in.
 bool CreateFirstDataSet(const CString& name);
 // Makes the folder of archive number with an empty archive set and points

@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "platform/loop_watch.h"
@@ -21,6 +24,7 @@ const char* PointName(StartPoint point) {
   switch (point) {
     case StartPoint::Entered: return "entered";
     case StartPoint::FrameToBeMade: return "frame";
+    case StartPoint::DataToBeFound: return "data";
     case StartPoint::PageShown: return "page";
     case StartPoint::BetweenPasses: return "passes";
     case StartPoint::Questions: return "questions";
@@ -51,13 +55,19 @@ void ReachStartPoint(StartPoint point) {
 void HoldAtStartPointFromEnvironment() {
   const char* hold = std::getenv("QUORVANE_HOLD");
   if (!hold || !*hold) return;
-  const std::string text = hold;
-  const size_t colon = text.find(':');
-  const std::string name = text.substr(0, colon);
-  const int milliseconds = colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
-  SetStartPointAction([name, milliseconds](StartPoint point) {
-    if (name != PointName(point)) return;
-    SetStartPointAction(nullptr);
+  // Each point with its milliseconds, held once (the action is run as a copy).
+  auto holds = std::make_shared<std::map<std::string, int>>();
+  std::stringstream text(hold);
+  for (std::string entry; std::getline(text, entry, ',');) {
+    const size_t colon = entry.find(':');
+    (*holds)[entry.substr(0, colon)] = colon == std::string::npos ? 0 : std::atoi(entry.c_str() + colon + 1);
+  }
+  SetStartPointAction([holds](StartPoint point) {
+    const auto held = holds->find(PointName(point));
+    if (held == holds->end()) return;
+    const int milliseconds = held->second;
+    holds->erase(held);
+    if (holds->empty()) SetStartPointAction(nullptr);
     raise(SIGSTOP);
     if (milliseconds > 0) TurnLoop(milliseconds);
   });

@@ -15,6 +15,7 @@ void ForgetCloseAfterStart();
 enum class StartPoint {
   Entered,        // main has begun: the signals are caught, nothing else is up
   FrameToBeMade,  // the application is up, its main window not made yet
+  DataToBeFound,  // the main window is up, the start-up to look for the data set
   PageShown,      // the unit's home page is drawn, the other tables not read
   BetweenPasses,  // the loading window's passes half done
   Questions,      // the loading is over, the start-up's questions to come
@@ -28,9 +29,10 @@ StartPointAction SetStartPointAction(StartPointAction action);
 void ReachStartPoint(StartPoint point);
 
 // For tests of the program file: QUORVANE_HOLD="<point>[:<ms>]" names one
-// point ("entered", "frame", "page", "passes", "questions", "update"). The
-// first time the start passes it, the program stops itself (SIGSTOP) until
-// the test that started it continues it, then turns its loop for ms (the
-// user's input waiting), as a slow machine would there ("entered" takes no
-// ms: there is no loop yet). Without the variable: nothing.
+// point ("entered", "frame", "data", "page", "passes", "questions",
+// "update"), or several separated by commas. The first time the start
+// passes one, the program stops itself (SIGSTOP) until the test that
+// started it continues it, then turns its loop for ms (the user's input
+// waiting), as a slow machine would there ("entered" takes no ms: there is
+// no loop yet). Without the variable: nothing.
 void HoldAtStartPointFromEnvironment();

@@ -233,7 +233,9 @@ TEST(Files, WipeMakeAndSizes) {
   Touch(JoinPath(folder, "plain"));
   QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(MakeDirectory(JoinPath(folder, "plain/below")));
-  EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Unable to create folder.", "Error"}}));
+  EXPECT_EQ(MessageBoxPairs(),
+            (Boxes{{"Unable to create folder.\n\n" + JoinPath(folder, "plain/below").str() + "\n\nNot a directory.",
+                    "Error"}}));
 
   EXPECT_EQ(GetFileName("/a/b/c.txt"), CString("c.txt"));
   EXPECT_EQ(GetFileName("c.txt"), CString("c.txt"));

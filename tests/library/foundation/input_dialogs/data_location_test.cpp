@@ -428,8 +428,9 @@ TEST_F(DataLocation, TheSearchNeverOffersAWorkFolderOfOurs) {
 
 // A folder that holds the unit's files without its unit file is offered
 // when the search finds no unit file, before the user is asked where to
-// search; a unit file the search finds comes first.
-TEST_F(DataLocation, AFolderHoldingTheSetWithoutItsUnitFileIsOfferedWhenNoneIsFound) {
+// search; it comes before a unit file the search finds elsewhere too (an
+// older copy, say), which is offered only when no such folder is known.
+TEST_F(DataLocation, AFolderKnownToHoldTheSetIsOfferedBeforeAnyTheSearchFinds) {
   const CString holding = Folder(program_, "Data");
   Touch(holding, "ScoutIndex.qv4");
   QueueMessageBoxAnswer(IDYES);
@@ -445,6 +446,9 @@ TEST_F(DataLocation, AFolderHoldingTheSetWithoutItsUnitFileIsOfferedWhenNoneIsFo
   Touch(whole, "UnitInfo.qv4");
   QueueMessageBoxAnswer(IDYES);
   EXPECT_TRUE(UpdateDataLocation("UnitInfo", holding));
+  EXPECT_EQ(CString(FileDir[1]), holding);
+  QueueMessageBoxAnswer(IDYES);
+  EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
   EXPECT_EQ(CString(FileDir[1]), whole);
 }
 

@@ -26,8 +26,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -49,6 +47,7 @@
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/library/services/update_check/update_server.h"
 #include "tests/program/frame/real_window/held_x_reader.h"
+#include "tests/program/frame/real_window/program_file.h"
 
 namespace {
 
@@ -398,14 +397,6 @@ int64_t WrittenAt(const CString& path) {
   return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-// Whether the process has stopped itself (SIGSTOP): the state after its name in /proc.
-bool Stopped(qint64 pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-  const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  const size_t name = stat.rfind(')');
-  return name != std::string::npos && name + 2 < stat.size() && stat[name + 2] == 'T';
-}
-
 // The names of a folder's files, below it too, without the lock a running
 // copy takes (it stays when the copy has ended).
 std::set<std::string> FileNames(const CString& folder) {
@@ -430,16 +421,6 @@ protected:
     if (program.state() == QProcess::NotRunning) return;
     program.kill();
     program.waitForFinished();
-  }
-
-  // A program folder without data, preferences or window place: a first start.
-  static CString NewHome(const char* name) {
-    const CString home = MakeTempFolder(name);
-    for (const char* file : {"Data", "config.zel", "Preferences.zel", "QV4.ini", "background.html"})
-      std::filesystem::remove_all(JoinPath(home, file).GetString());
-    // The update check must never reach the maker's server: a closed loopback port answers at once.
-    WriteBytes(JoinPath(home, "builtin_settings.txt"), "UpdateServer=https://localhost:1\n");
-    return home;
   }
 
   // A data set with one scout in the program folder's "Data", as an earlier run left it.
@@ -478,7 +459,7 @@ protected:
     // A start under the sanitizers on a busy core may take long; the hold waits for it.
     QElapsedTimer clock;
     clock.start();
-    while (!Stopped(program.processId())) {
+    while (!ProgramStopped(program.processId())) {
       if (program.state() == QProcess::NotRunning || clock.elapsed() > kStartPatience) return false;
       QThread::msleep(5);
     }
@@ -622,7 +603,7 @@ private:
 TEST_F(EndedFromOutside, ASignalSavesAsANormalExitWithoutAsking) {
   for (int signal : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
-    const CString home = NewHome(signal == SIGTERM ? "sigterm-home" : "sighup-home");
+    const CString home = NewProgramHome(signal == SIGTERM ? "sigterm-home" : "sighup-home");
     if (!StartHeldAt(home, "page:1000")) {
       ADD_FAILURE() << "the start never reached the unit's page";
       continue;
@@ -660,7 +641,7 @@ TEST_F(EndedFromOutside, TheDesktopsSessionEndEndsItThroughTheNormalClose) {
     const std::string n = std::to_string(&hold - holds);
     CSessionManager manager(MakeTempFolder(("session-manager-" + n).c_str()));
     ASSERT_TRUE(manager.Start()) << "xsm did not start";
-    EndedNormallyAt(NewHome(("session-home-" + n).c_str()), hold, [&manager](pid_t) { manager.EndSession(); },
+    EndedNormallyAt(NewProgramHome(("session-home-" + n).c_str()), hold, [&manager](pid_t) { manager.EndSession(); },
                     "with the session", manager.ClientEnvironment());
   }
 }
@@ -682,7 +663,7 @@ TEST_F(EndedFromOutside, ASignalAtAnyMomentOfTheStartEndsItThroughTheNormalClose
   };
   for (const Moment& moment : moments) {
     SCOPED_TRACE(moment.hold);
-    const CString home = NewHome((std::string("held-home-") + std::to_string(&moment - moments)).c_str());
+    const CString home = NewProgramHome((std::string("held-home-") + std::to_string(&moment - moments)).c_str());
     const int elapsed = EndedNormallyAt(home, moment.hold, [&moment](pid_t pid) { kill(pid, moment.signal); },
                                         "after the signal");
     if (elapsed >= 0) RecordProperty(std::string("end_ms_") + moment.hold, elapsed);

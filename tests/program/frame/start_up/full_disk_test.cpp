@@ -1,7 +1,9 @@
 // The program folder and the data on a disk that is full: the start and the
 // close cannot write, say that the disk is full, keep every file as it was,
-// and the session goes on with the data as they were read.
+// and the session goes on with the data as they were read. A work folder
+// the start cannot write in decides nothing about the data folder's files.
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "program/records/db_access.h"
 #include "program/records/unit_info.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
+#include "tests/support/next_start.h"
 #include "tests/support/small_disk.h"
 
 namespace {
@@ -122,6 +125,75 @@ TEST_F(FullDiskStart, TheCloseWritesOnlyWhatChangedAndTellsAFullDiskOnce) {
   disk->Empty();
   ExpectTheNextStartOpens();
   EXPECT_TRUE(FullDiskFiles(DataFolder()) == data);
+}
+
+// The data folder holds only the empty files an earlier version's first
+// start wrote before it was killed, and the work folder where the start
+// makes its own empty files to compare them with cannot be written: a file
+// in its place, mounted read-only, or a disk with too little room left. The
+// start says which folder or file it could not make and why, and decides
+// nothing: the files are taken neither for the unit's data nor for a new
+// set, and no location is saved. The next start with room makes the set as
+// a first start does, and it opens.
+TEST_F(FullDiskStart, EmptyFilesThatCannotBeComparedAreToldAndDecideNothing) {
+  enum class BLOCKED { File, ReadOnly, Full };
+  StorePreferences([] {
+    std::memset(Preferences.DataAccessPassword, 0, sizeof Preferences.DataAccessPassword);
+    Preferences.PromptBackupOnExit = 0;
+    Preferences.ShowTips = 0;
+  });
+  ASSERT_TRUE(SetDataSetGlobals());
+  const CString temp = JoinPath(TestHome(), "Temp"), work = JoinPath(temp, "First Data");
+  for (const BLOCKED blocked : {BLOCKED::File, BLOCKED::ReadOnly, BLOCKED::Full}) {
+    SCOPED_TRACE(static_cast<int>(blocked));
+    for (const char* name : {"Data", "config.zel", "Temp"})
+      std::filesystem::remove_all(JoinPath(TestHome(), name).GetString());
+    FileSet = 1;
+    ASSERT_TRUE(WriteKilledFirstStartFiles(DataFolder()));
+    const auto before = FullDiskFiles(DataFolder());
+    std::unique_ptr<CReadOnlyMount> mount;
+    if (blocked == BLOCKED::File) ASSERT_TRUE(WriteBytes(temp, "not a folder"));
+    if (blocked == BLOCKED::ReadOnly) {
+      ASSERT_TRUE(MakeDirectory(temp));
+      mount = std::make_unique<CReadOnlyMount>(temp);
+      if (!mount->Available()) GTEST_SKIP() << mount->Hint();
+    }
+    // Room for some of the empty files, not for all of them.
+    if (blocked == BLOCKED::Full) ASSERT_TRUE(disk->Fill(512 << 10));
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    RunUntilItCloses();
+    EXPECT_TRUE(DataFilesDamaged);
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), 1u);
+    switch (blocked) {
+      case BLOCKED::File:
+        EXPECT_EQ(boxes[0], std::make_pair("Unable to create folder.\n\n" + temp.str() +
+                                               "\n\nis a file, not a folder, so it cannot be used as the program's "
+                                               "work folder.",
+                                           std::string("Error")));
+        break;
+      case BLOCKED::ReadOnly:
+        EXPECT_EQ(boxes[0], std::make_pair("Unable to create folder.\n\n" + work.str() +
+                                               "\n\nThe disk is read-only, so nothing can be saved on it.",
+                                           std::string("Error")));
+        break;
+      case BLOCKED::Full:
+        EXPECT_EQ(boxes[0].second, "Unable to Write File");
+        EXPECT_EQ(boxes[0].first.rfind(work.str() + "/", 0), 0u) << boxes[0].first;
+        EXPECT_NE(boxes[0].first.find("\n\nThe disk is full. Make room on it and try again."), std::string::npos)
+            << boxes[0].first;
+        break;
+    }
+    EXPECT_FALSE(FileExists(JoinPath(TestHome(), "config.zel")));
+    EXPECT_TRUE(FullDiskFiles(DataFolder()) == before);
+
+    mount.reset();
+    std::remove(temp);
+    disk->Empty();
+    ExpectANewEmptySet();
+    EXPECT_EQ(NextStartDamage(), CString());
+  }
 }
 
 }  // namespace

@@ -38,7 +38,11 @@ struct LOST_HOME {
   bool Linked;          // the set kept on another disk, a link named Data in its place
   bool UnitFile;        // the set keeps its unit file
   bool EmptyFiles;      // instead of the set: the files a killed first start wrote
-  const char* Besides;  // beside them: "scout" one of them lists a scout, "picture" a member's picture
+  // Beside the empty files: "scout" one of them lists a scout, "picture" a
+  // member's picture. Beside the set: "copy" an older, empty copy in the
+  // program folder, "linked copy" a link to one on another disk, each named
+  // before "Data".
+  const char* Besides;
   REACHES Reaches;
 };
 
@@ -46,6 +50,9 @@ const LOST_HOME kHomes[] = {
     {"a set without its unit file", false, false, false, "", REACHES::RestoreAndRepair},
     {"a linked set", true, true, false, "", REACHES::Search},
     {"a linked set without its unit file", true, false, false, "", REACHES::RestoreAndRepair},
+    // The search would find the copy first by name: the set comes first.
+    {"a set beside an older copy", false, true, false, "copy", REACHES::Search},
+    {"a set beside a link to an older copy", false, true, false, "linked copy", REACHES::Search},
     {"the empty files of a killed first start", false, true, true, "", REACHES::NewSet},
     // The scout's index is as long as the empty one: bytes tell, not sizes.
     {"the empty files of a killed first start, one listing a scout", false, true, true, "scout",
@@ -91,6 +98,12 @@ class LostFilesHome : public OtherProgramFolderStart, public testing::WithParamI
     std::remove(JoinPath(TestHome(), "config.zel"));
     if (!lost.UnitFile) std::remove(JoinPath(DataFolder(), "UnitInfo.qv4"));
     if (lost.EmptyFiles) LayEmptyFiles(lost);
+    if (std::string(lost.Besides) == "copy") MakeOlderCopy(JoinPath(TestHome(), "Copy of Data"));
+    if (std::string(lost.Besides) == "linked copy") {
+      const CString copy = JoinPath(JoinPath(home.c_str(), "Old Disk"), "Backup 2019");
+      MakeOlderCopy(copy);
+      ASSERT_EQ(symlink(copy, JoinPath(TestHome(), "Backup 2019")), 0);
+    }
     if (lost.Linked) {
       fs::remove_all(PathFolder(OtherDisk()).GetString());
       ASSERT_TRUE(MakeDirectory(PathFolder(OtherDisk())));
@@ -112,6 +125,14 @@ class LostFilesHome : public OtherProgramFolderStart, public testing::WithParamI
       ASSERT_TRUE(MakeDirectory(JoinPath(data, "Photo")));
       ASSERT_TRUE(WriteBytes(JoinPath(data, "Photo/Scout000.jpg"), "a picture of Sam"));
     }
+  }
+
+  // An empty set, as an older copy of the unit's that was never filled.
+  static void MakeOlderCopy(const CString& folder) {
+    fs::remove_all(folder.GetString());
+    ASSERT_TRUE(MakeDirectory(folder));
+    FileSet = 1;
+    ASSERT_TRUE(CreateEmptyDataSet(folder));
   }
 
   // The set where it lies, the link's target for a linked one.
@@ -151,16 +172,8 @@ TEST_P(LostFilesHome, TheStartReachesTheSearchRestoreAndRepairOrANewSet) {
   ClearMessageBoxes();
   switch (lost.Reaches) {
     case REACHES::NewSet: {
-      ExpectLoadingWindow();
-      RunProgram([](CHeadlessUser& user) {
-        EXPECT_FALSE(DataFilesDamaged);
-        EXPECT_EQ(ScoutIndex.Listed(), 0);
-        user.Close();
-      });
-      EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
-      const auto after = FolderBytes(DataFolder());
+      const auto after = ExpectANewEmptySet();
       for (const auto& [name, bytes] : before) EXPECT_TRUE(after.count(name) && after.at(name) == bytes) << name;
-      EXPECT_EQ(SetFileCounts(after), std::make_pair(31, 16));
       break;
     }
     case REACHES::Search: {

@@ -132,6 +132,22 @@ class StartUpTest : public ProgramTest {
     });
     EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
   }
+  // The start makes a first start's new empty set without a word, and the
+  // user closes it: the data folder holds the whole set, whose files (by
+  // path) are returned.
+  std::map<std::string, std::string> ExpectANewEmptySet() {
+    ClearMessageBoxes();
+    ExpectLoadingWindow();
+    RunProgram([](CHeadlessUser& user) {
+      EXPECT_FALSE(DataFilesDamaged);
+      EXPECT_EQ(ScoutIndex.Listed(), 0);
+      user.Close();
+    });
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+    auto files = FolderBytes(DataFolder());
+    EXPECT_EQ(SetFileCounts(files), std::make_pair(31, 16));
+    return files;
+  }
   // Notes a dialog among the boxes: the line and its place after the boxes so far.
   void Note(const char* what) { steps.push_back(std::string(what) + " after " + std::to_string(MessageBoxLines().size())); }
 
