@@ -7,13 +7,13 @@
 #include "library/foundation/program_info.h"
 #include "program/activities/activity_lists.h"
 #include "program/activities/define_activity_types_dlg.h"
-#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/kept_records.h"
 #include "program/records/record_text.h"
 #include "program/records/tour_permit.h"
 #include "program/records/user_list.h"
+#include "program/shared/freed_places.h"
 
 namespace {
 

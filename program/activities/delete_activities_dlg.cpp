@@ -6,7 +6,6 @@
 #include "library/foundation/program_info.h"
 #include "library/foundation/statistics.h"
 #include "program/activities/activity_lists.h"
-#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/records/command_guards.h"
 #include "program/shared/feature_notes.h"
 #include "program/records/activity.h"
@@ -16,6 +15,7 @@
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"
+#include "program/shared/freed_places.h"
 
 namespace {
 

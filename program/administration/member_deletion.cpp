@@ -12,7 +12,6 @@
 #include "program/administration/delete_archive_member_dlg.h"
 #include "program/administration/member_archiving.h"
 #include "program/administration/scout_to_adult.h"
-#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/records/command_guards.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
@@ -30,6 +29,7 @@
 #include "program/records/scout_records.h"
 #include "program/records/unit_info.h"
 #include "program/members/member_links.h"
+#include "program/shared/freed_places.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/string_utils.h"
 #include "library/foundation/window_layout.h"
-#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
@@ -25,6 +24,7 @@
 #include "program/records/tour_permit.h"
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
+#include "program/shared/freed_places.h"
 
 namespace {
 

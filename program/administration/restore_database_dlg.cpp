@@ -10,13 +10,13 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
-#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/database/restore_set.h"
 #include "program/database/startup.h"
 #include "program/records/data_checks.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/shared/frame_ids.h"
+#include "program/shared/freed_places.h"
 
 namespace {
 

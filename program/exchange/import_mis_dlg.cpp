@@ -7,7 +7,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "platform/commdlg.h"
-#include "program/exchange/import_errors.h"
+#include "program/shared/import_errors.h"
 #include "program/exchange/import_lines.h"
 #include "program/exchange/lds_membership.h"
 #include "program/records/member_indexes.h"

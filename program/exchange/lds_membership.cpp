@@ -7,7 +7,6 @@
 #include "library/foundation/date8.h"
 #include "library/foundation/parsers.h"
 #include "library/foundation/string_utils.h"
-#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/exchange/import_lines.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
@@ -23,6 +22,7 @@
 #include "program/records/scout_records.h"
 #include "program/records/unit_info.h"
 #include "program/members/member_links.h"
+#include "program/shared/freed_places.h"
 
 namespace {
 

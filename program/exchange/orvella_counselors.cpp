@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "library/foundation/parsers.h"
-#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/exchange/field_layouts.h"
 #include "program/exchange/import_lines.h"
 #include "program/records/adult_data.h"
@@ -16,6 +15,7 @@
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
 #include "program/members/member_links.h"
+#include "program/shared/freed_places.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "program/advancement/rules/badge_placement.h"
 #include "program/exchange/field_layouts.h"
 #include "program/exchange/import_conversions.h"
-#include "program/exchange/import_errors.h"
+#include "program/shared/import_errors.h"
 #include "program/exchange/import_lines.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"

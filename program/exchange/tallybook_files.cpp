@@ -14,7 +14,6 @@
 #include "library/reporting/record_fields.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
@@ -28,6 +27,7 @@
 #include "program/records/scout_data.h"
 #include "program/records/scout_records.h"
 #include "program/records/unit_info.h"
+#include "program/shared/freed_places.h"
 
 namespace {
 

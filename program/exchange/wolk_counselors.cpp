@@ -10,7 +10,6 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "platform/files.h"
-#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/records/adult_data.h"
 #include "program/records/data_checks.h"
 #include "program/records/kept_records.h"
@@ -22,6 +21,7 @@
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
 #include "program/members/member_links.h"
+#include "program/shared/freed_places.h"
 
 namespace {
 

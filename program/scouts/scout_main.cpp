@@ -12,7 +12,6 @@
 #include "library/foundation/record_formatters.h"
 #include "platform/files.h"
 #include "program/advancement/rules/derived_dates.h"
-#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/members/member_sheet_calls.h"
 #include "program/members/scoutnet_checks.h"
 #include "program/records/command_guards.h"
@@ -36,6 +35,7 @@
 #include "program/members/family_copy.h"
 #include "program/members/member_links.h"
 #include "program/scouts/scout_sheet_calls.h"
+#include "program/shared/freed_places.h"
 
 namespace {
 

@@ -106,15 +106,15 @@ std::vector<std::pair<int, int>> EveryPlace() {
 
 }  // namespace
 
-void NoteFreedPlace(HANDHELD_PLACE kind, int slot) {
+void NoteHandheldFreedPlace(HANDHELD_PLACE kind, int slot) {
   if (FileSet == kActiveSet && slot >= 0) Note({{static_cast<int>(kind), slot}});
 }
 
-void NoteReplacedPlaces(HANDHELD_PLACE kind) {
+void NoteHandheldReplacedPlaces(HANDHELD_PLACE kind) {
   if (FileSet == kActiveSet) Note({{static_cast<int>(kind), kEvery}});
 }
 
-void NoteReplacedSet() { Note(EveryPlace()); }
+void NoteHandheldReplacedSet() { Note(EveryPlace()); }
 
 CFreedPlaces::CFreedPlaces(const CString& mark) {
   std::vector<NOTE> notes;

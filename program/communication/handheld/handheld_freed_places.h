@@ -10,21 +10,16 @@
 #include <utility>
 
 #include "platform/cstring.h"
+#include "program/shared/freed_places.h"
 
-enum class HANDHELD_PLACE { Scout, Family, Adult, Counselor, Activity };
-
-// Notes, for every copy kept now, that the active set's place of the kind is
-// freed. Called before the save that frees it: a save that is killed or fails
-// after the note leaves only the rows of a member still there passed over.
-// Nothing for another set's place or without a kept copy. When the note
-// cannot be written the copies go, so that the next Sync asks before it
-// merges.
-void NoteFreedPlace(HANDHELD_PLACE kind, int slot);
-// Every place of the kind: its records replaced whole (an import with replace).
-void NoteReplacedPlaces(HANDHELD_PLACE kind);
-// Every place of every kind: the active set replaced whole (a restore, new
-// data files, another set made the active one), whichever set is open.
-void NoteReplacedSet();
+// The notes the commands that free a place make (program/shared/freed_places.h),
+// for every copy kept now. Nothing for another set's place or without a kept
+// copy. When a note cannot be written the copies go, so that the next Sync
+// asks before it merges.
+void NoteHandheldFreedPlace(HANDHELD_PLACE kind, int slot);
+void NoteHandheldReplacedPlaces(HANDHELD_PLACE kind);
+// Whichever set is open.
+void NoteHandheldReplacedSet();
 
 // The places noted as freed since the download with the mark.
 class CFreedPlaces {

@@ -30,7 +30,7 @@
 #include "program/communication/handheld/handheld_upload_rows.h"
 #include "program/communication/handheld/handheld_values.h"
 #include "program/database/startup.h"
-#include "program/exchange/import_errors.h"
+#include "program/shared/import_errors.h"
 #include "program/members/family_copy.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"

@@ -3,8 +3,8 @@
 // data on this computer, read-only; the start that reads the list opens the
 // whole new set, never new data with the earlier pictures or archive.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -97,7 +97,8 @@ TEST_F(SembrixCutList, AListNotReadLeavesTheCopyAndTheStartThatReadsItOpensTheWh
     EXPECT_TRUE(EndSembrixSession());
     // The guard the ended server left is taken over after a wait, tested on
     // its own: gone here, so that the starts below do not wait.
-    rmdir(JoinPath(server.Root(), "status.zel.lock"));
+    std::error_code ignored;
+    std::filesystem::remove_all(JoinPath(server.Root(), "status.zel.lock").str(), ignored);
     const Folder cut = OnServer(server);
     ASSERT_EQ(cut.count("replacing.zel"), 1u) << "cut between the renames";
     ASSERT_EQ(cut.count(std::string(second) + ".new"), 1u);

@@ -1,4 +1,4 @@
-#include "program/exchange/import_errors.h"
+#include "program/shared/import_errors.h"
 
 #include <algorithm>
 #include <cstdio>
