@@ -41,6 +41,23 @@ protected:
   static char PasswordChar(CHeadlessUser& user) {
     return static_cast<CEdit*>(user.Window()->GetDlgItem(Dlg::IDC_PASSWORD))->GetPasswordChar();
   }
+  // Activate's OK answered "upload first" on the server started again to end
+  // at the rename given; No to trying again, the guide, told, not saved:
+  // the boxes shown.
+  Boxes DeactivateUploadingFirstEndingAt(int rename) {
+    options.fatal = {"RNTO:" + std::to_string(rename)};
+    EXPECT_TRUE(peer.Restart(options));
+    Preferences.SembrixPort = peer.Port();
+    ClearMessageBoxes();
+    for (int answer : {IDYES, IDNO, IDNO, IDOK, IDNO}) QueueMessageBoxAnswer(answer);
+    EXPECT_EQ(Run([](CHeadlessUser& user) {
+                user.Click(Dlg::IDC_ACTIVATE);
+                user.Click(IDOK);
+                user.Escape();
+              }),
+              IDCANCEL);
+    return MessageBoxPairs();
+  }
 };
 
 TEST_F(SembrixSettings, ServerAndPathAreStoredInOneForm) {
@@ -779,20 +796,8 @@ TEST_F(SembrixSettings, ADeactivationCutBetweenTheRenamesLeavesAWholeCopy) {
   for (const char* name : {"QV4Data.bak", "QV4Archive.bak"}) earlier[name] = ServerFile(name);
   ASSERT_TRUE(StartSembrixSession(false));
   AddArchive(3);                            // the work since the download
-  // On the server started again: QV4Data.bak aside (RNTO 1), the new one in place (2).
-  options.fatal = {"RNTO:2"};
-  ASSERT_TRUE(peer.Restart(options));
-  Preferences.SembrixPort = peer.Port();
-  ClearMessageBoxes();
-  // Upload first; try again; the guide; Sembrix stays active; not saved.
-  for (int answer : {IDYES, IDNO, IDNO, IDOK, IDNO}) QueueMessageBoxAnswer(answer);
-  EXPECT_EQ(Run([](CHeadlessUser& user) {
-              user.Click(Dlg::IDC_ACTIVATE);
-              user.Click(IDOK);
-              user.Escape();
-            }),
-            IDCANCEL);
-  const auto boxes = MessageBoxPairs();
+  // QV4Data.bak aside (RNTO 1), the new one in place (2); Sembrix stays active.
+  const auto boxes = DeactivateUploadingFirstEndingAt(2);
   ASSERT_EQ(boxes.size(), 5u);
   EXPECT_EQ(boxes[1].first.rfind("The FTP site stopped answering while replacing QV4Data.bak.\n\nUnable to locate", 0),
             0u);
@@ -880,21 +885,9 @@ TEST_F(SembrixSettings, AReleaseCutAtTheDeactivationKeepsSembrixActiveUnderTheLo
     unlink(JoinPath(peer.Root(), "status.zel"));
     PutSharedCopy();
     ASSERT_TRUE(StartSembrixSession(false));
-    // On the server started again: QV4Data.bak aside (RNTO 1) and in place
-    // (2), then the lock record's two renames.
-    options.fatal = {"RNTO:" + std::to_string(rename)};
-    ASSERT_TRUE(peer.Restart(options));
-    Preferences.SembrixPort = peer.Port();
-    ClearMessageBoxes();
-    // Upload first; try again; the guide; told; not saved.
-    for (int answer : {IDYES, IDNO, IDNO, IDOK, IDNO}) QueueMessageBoxAnswer(answer);
-    EXPECT_EQ(Run([](CHeadlessUser& user) {
-                user.Click(Dlg::IDC_ACTIVATE);
-                user.Click(IDOK);
-                user.Escape();
-              }),
-              IDCANCEL);
-    const Boxes boxes = MessageBoxPairs();
+    // QV4Data.bak aside (RNTO 1) and in place (2), then the lock record's
+    // two renames; the leader told.
+    const Boxes boxes = DeactivateUploadingFirstEndingAt(rename);
     ASSERT_EQ(boxes.size(), 5u);
     EXPECT_EQ(boxes[1].first.rfind("The FTP site stopped answering while replacing status.zel.", 0), 0u);
     EXPECT_EQ(boxes[3], (Boxes::value_type{"Your database has been uploaded to the FTP site, but the lock on it could "
