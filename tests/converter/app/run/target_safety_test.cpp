@@ -321,6 +321,7 @@ TEST_F(TargetSafetyTest, ConvertingOverTheActiveSetNotesEveryPlaceForTheHandheld
     WriteUnit(later.GetString(), c.kind == 1 ? ".qv3" : ".qv3a", c.kind == 1 ? 'A' : 'R');
     SetFileNames2005(c.kind == 1 ? ".qv3" : ".qv3a");
     ConversionSteps().from2005 = c.fails ? Step(false, 0) : saved_.from2005;
+    if (c.fails) QueueMessageBoxAnswer(IDOK);  // the step's failure
     bool hadErrors = false, aborted = false;
     EXPECT_EQ(ConvertIntoTarget(later, target, c.kind, nullptr, "failed", hadErrors, aborted), !c.fails);
     if (!c.notesBlocked) EXPECT_EQ(ReadBytes(HandheldNotesPath()), c.notes);
