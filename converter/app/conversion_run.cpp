@@ -25,6 +25,7 @@
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/data_checks.h"
+#include "program/records/handheld_copies_kept.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_file.h"
 #include "program/records/scout_data.h"
@@ -144,6 +145,9 @@ bool ConvertIntoTarget(const CString& work, const CString& target, int kind, CPr
   const bool stopped = ran && EndAsked();
   if (stopped) hadErrors = aborted = true;
   const bool sound = ran && !hadErrors && PassesStartCheck(newData.WorkFolder(), target);
+  // The handheld's kept downloads were written from the set replaced: noted
+  // before the switch, none of their rows reaches a member of the new one.
+  if (sound && kind == 1) NoteHandheldReplacedSet();
   const bool converted = sound && newData.Commit();
   std::snprintf(FileDir[kind], sizeof FileDir[kind], "%s", target.GetString());
   if (sound && !converted && notPutInPlace)

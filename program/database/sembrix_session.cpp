@@ -25,6 +25,7 @@
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
+#include "program/shared/freed_places.h"
 
 const char kSembrixDatabaseNotFound[] =
     "Your unit database could not be accessed at the location specified. Please check with your database "
@@ -220,11 +221,24 @@ bool TakenSince(const SEMBRIX_STATUS& status) {
   return strncasecmp(status.LogNames[0], Preferences.SembrixContactName, sizeof status.LogNames[0] - 1) != 0;
 }
 
-// The record's lock is this computer's own take, also when the holder's
-// contact data changed since.
-bool OwnTake(const SEMBRIX_STATUS& status) {
+// The record's newest take is this computer's own last take, also when the
+// holder's contact data changed since.
+bool OwnNewestTake(const SEMBRIX_STATUS& status) {
   const CString mine = FieldText(Preferences.SembrixLockTaken);
-  return status.Locked && !mine.IsEmpty() && NewestTake(status) == mine;
+  return !mine.IsEmpty() && NewestTake(status) == mine;
+}
+
+// The record's lock is this computer's own take.
+bool OwnTake(const SEMBRIX_STATUS& status) { return status.Locked && OwnNewestTake(status); }
+
+// Whether the copy a download brings is the set this computer last had: at
+// the start, the lock record read for it names this computer's own last take
+// as the newest (nobody took the database since, so the copy is this
+// computer's last upload), and no work of this computer waits for upload.
+// Anything else may be another set.
+bool OwnSetDownloaded(const CSembrix& sembrix, bool recordRead, bool atStartup) {
+  return atStartup && recordRead && !sembrix.StatusUnread() && !SembrixWorkNotUploaded() &&
+         OwnNewestTake(sembrix.Status());
 }
 
 // This computer's own lock, renamed since: the holder becomes this leader as
@@ -452,10 +466,12 @@ bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
   }
   // A read-only download the leader chose already asks nothing of the lock.
   if (SembrixDownloaded && Preferences.SembrixReadOnlyPrompt == 1 &&
-      YesNo("Would you like to open the database in read-only mode?", "Sembrix Database", false)) {
+      YesNo("Would you like to open the database in read-only mode?", "Sembrix Database", false))
     SembrixDownloaded = false;
-  } else if (SembrixDownloaded && sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
-                                                   Preferences.SembrixContactPhone, false, true)) {
+  // The lock check reads the lock record anew.
+  const bool recordRead = SembrixDownloaded;
+  if (SembrixDownloaded && sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
+                                          Preferences.SembrixContactPhone, false, true)) {
     // The leader stopped the lock record's download: nothing more is asked.
     if (sembrix.DownloadCancelled()) return EndFailedDownload(sembrix, "status.zel", true, atStartup);
     SembrixDownloaded = false;
@@ -465,6 +481,8 @@ bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
   const bool connected = sembrix.Connected() || LogonSembrix(sembrix, false);
   const CString failed = connected ? DownloadFiles(sembrix) : CString(kData);
   if (!failed.IsEmpty()) return EndFailedDownload(sembrix, failed, connected, atStartup);
+  // Another set's places hold others than the handheld's rows were written for.
+  if (!OwnSetDownloaded(sembrix, recordRead, atStartup)) NoteReplacedSet();
   CString unusable;
   const Restored restored = RestoreDownloadedFiles(unusable);
   if (restored == Restored::Failed) {

@@ -4,8 +4,7 @@
 // whoever takes the place next. The handheld's transfer keeps the notes; its
 // calls are handed in by ConnectProgramParts.
 #pragma once
-
-enum class HANDHELD_PLACE { Scout, Family, Adult, Counselor, Activity };
+#include "program/records/handheld_copies_kept.h"
 
 struct FREED_PLACE_CALLS {
   void (*placeFreed)(HANDHELD_PLACE kind, int slot) = nullptr;

@@ -5,25 +5,12 @@
 // handheld changed against the copy of the mark its file brings back, so a
 // download the handheld never took moves nothing on.
 #pragma once
-#include <vector>
-
 #include "platform/cstring.h"
-
-class CDaoDatabase;
-class CDaoRecordset;
+#include "program/records/handheld_copies_kept.h"
 
 // A new download's mark: one past the newest copy's number, a dash and 16
 // random hexadecimal digits.
 CString NewHandheldMark();
-// The mark a handheld database carries; empty for a file written before
-// downloads were marked, or one whose mark is no mark of ours.
-CString HandheldFileMark(CDaoDatabase& db);
-// Puts the mark into "Definition" row -10 as it is added; nothing for an
-// empty mark.
-void WriteHandheldMark(CDaoRecordset& rows, const CString& mark);
-// The kept copy of the download with the mark. For an empty mark
-// "handheld.qv4.sent", the one copy kept before downloads were marked.
-CString HandheldCopyPath(const CString& mark);
 // Whether mark is the newest download's: the one the desktop last wrote.
 bool IsNewestHandheldMark(const CString& mark);
 // The download just written, kept as the copy of its mark. No copy goes
@@ -36,10 +23,3 @@ bool KeepDownloadCopy(const CString& mark);
 // before marks included). The copies of later downloads stay until a mark
 // of theirs comes back: another handheld, or this one, may hold them.
 void KeepReadBackCopy(const CString& mark);
-// The copies kept now, each by the mark it carries (the copy kept before
-// downloads were marked by an empty mark); one that cannot be opened has none
-// and is left out.
-std::vector<CString> KeptHandheldMarks();
-// Opens the copy of the mark for reading when it is a plain file of a size a
-// copy may have; false otherwise (a link, a pipe, anything but a file).
-bool OpenHandheldCopy(const CString& mark, CDaoDatabase& copy);

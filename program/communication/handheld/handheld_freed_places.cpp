@@ -10,17 +10,12 @@
 
 #include "library/foundation/globals.h"
 #include "platform/files.h"
-#include "program/communication/handheld/handheld_copies.h"
-#include "program/communication/handheld/handheld_schema.h"
+#include "program/records/handheld_copies_kept.h"
 
 namespace {
 
 constexpr int kActiveSet = 1;
-constexpr int kEvery = -1;
-const char* const kKinds[] = {"scout", "family", "adult", "counselor", "activity"};
-constexpr char kEveryWord[] = "all";
-// The copy kept before downloads were marked.
-constexpr char kUnmarked[] = "unmarked";
+constexpr int kEvery = kEveryHandheldPlace;
 // A few copies of a few thousand places each come nowhere near this.
 constexpr long kLargestNotes = 4 << 20;
 
@@ -31,24 +26,15 @@ struct NOTE {
   bool operator==(const NOTE&) const = default;
 };
 
-CString NotesPath() { return HandheldDatabasePath() + ".freed"; }
-
-std::string MarkWord(const CString& mark) { return mark.IsEmpty() ? kUnmarked : mark.str(); }
-
-std::string NoteLine(const NOTE& note) {
-  return note.mark + " " + kKinds[note.kind] + " " + (note.slot == kEvery ? kEveryWord : std::to_string(note.slot)) +
-         "\n";
-}
-
 // A line as a note; false for a line that is none.
 bool ReadNote(const std::string& line, NOTE& note) {
   std::istringstream words(line);
   std::string kind, slot, rest;
   if (!(words >> note.mark >> kind >> slot) || (words >> rest)) return false;
-  const auto found = std::find(std::begin(kKinds), std::end(kKinds), kind);
-  if (found == std::end(kKinds)) return false;
-  note.kind = static_cast<int>(found - std::begin(kKinds));
-  if (slot == kEveryWord) {
+  const auto found = std::find(std::begin(kHandheldPlaceWords), std::end(kHandheldPlaceWords), kind);
+  if (found == std::end(kHandheldPlaceWords)) return false;
+  note.kind = static_cast<int>(found - std::begin(kHandheldPlaceWords));
+  if (slot == kHandheldEveryWord) {
     note.slot = kEvery;
     return true;
   }
@@ -59,7 +45,7 @@ bool ReadNote(const std::string& line, NOTE& note) {
 
 // The notes kept; false when there are notes that cannot be read.
 bool ReadNotes(std::vector<NOTE>& notes) {
-  FILE* file = OpenPlainFileStream(NotesPath(), "r");
+  FILE* file = OpenPlainFileStream(HandheldNotesPath(), "r");
   if (!file) return errno == ENOENT;
   std::string text;
   char block[4096];
@@ -81,7 +67,7 @@ void Note(const std::vector<std::pair<int, int>>& places) {
   const std::vector<CString> marks = KeptHandheldMarks();
   if (marks.empty()) return;
   std::vector<std::string> kept;
-  for (const CString& mark : marks) kept.push_back(MarkWord(mark));
+  for (const CString& mark : marks) kept.push_back(HandheldNoteMark(mark));
   std::vector<NOTE> notes, old;
   const bool read = ReadNotes(old);
   for (const NOTE& note : old)
@@ -91,16 +77,16 @@ void Note(const std::vector<std::pair<int, int>>& places) {
       if (std::find(notes.begin(), notes.end(), NOTE{mark, kind, slot}) == notes.end())
         notes.push_back({mark, kind, slot});
   std::string text;
-  for (const NOTE& note : notes) text += NoteLine(note);
-  if (read && WriteFileAtomically(NotesPath(), text.data(), text.size())) return;
-  // Without its notes a copy would let the rows of a place freed reach
-  // whoever takes it next.
-  for (const CString& mark : marks) std::remove(HandheldCopyPath(mark));
+  for (const NOTE& note : notes) text += HandheldNoteLine(note.mark, note.kind, note.slot);
+  if (read)
+    WriteHandheldNotes(text, marks);
+  else
+    DropHandheldCopies(marks);
 }
 
 std::vector<std::pair<int, int>> EveryPlace() {
   std::vector<std::pair<int, int>> places;
-  for (int kind = 0; kind < static_cast<int>(std::size(kKinds)); ++kind) places.push_back({kind, kEvery});
+  for (int kind = 0; kind < static_cast<int>(std::size(kHandheldPlaceWords)); ++kind) places.push_back({kind, kEvery});
   return places;
 }
 
@@ -114,8 +100,6 @@ void NoteHandheldReplacedPlaces(HANDHELD_PLACE kind) {
   if (FileSet == kActiveSet) Note({{static_cast<int>(kind), kEvery}});
 }
 
-void NoteHandheldReplacedSet() { Note(EveryPlace()); }
-
 CFreedPlaces::CFreedPlaces(const CString& mark) {
   std::vector<NOTE> notes;
   if (!ReadNotes(notes)) {
@@ -123,7 +107,7 @@ CFreedPlaces::CFreedPlaces(const CString& mark) {
     places_.insert(every.begin(), every.end());
     return;
   }
-  const std::string word = MarkWord(mark);
+  const std::string word = HandheldNoteMark(mark);
   for (const NOTE& note : notes)
     if (note.mark == word) places_.insert({note.kind, note.slot});
 }

@@ -3,8 +3,7 @@
 // download was written. A place freed holds, once it is taken again, another
 // than the one the download was written for, whatever his name: the rows of
 // the download for it are passed over. The notes lie beside the copies in
-// "handheld.qv4.freed", a line per kept copy and place: the copy's mark, the
-// kind and the record number ("all" for every place of the kind).
+// "handheld.qv4.freed" (program/records/handheld_copies_kept.h).
 #pragma once
 #include <set>
 #include <utility>
@@ -18,8 +17,6 @@
 // asks before it merges.
 void NoteHandheldFreedPlace(HANDHELD_PLACE kind, int slot);
 void NoteHandheldReplacedPlaces(HANDHELD_PLACE kind);
-// Whichever set is open.
-void NoteHandheldReplacedSet();
 
 // The places noted as freed since the download with the mark.
 class CFreedPlaces {

@@ -228,10 +228,6 @@ constexpr int kFieldAttributes = dbVariableField | dbUpdatableField;
 
 }  // namespace
 
-CString HandheldFolder() { return JoinPath(FileDir[0], "QV-Hikora"); }
-
-CString HandheldDatabasePath() { return JoinPath(HandheldFolder(), CString("handheld") + FileExt[1]); }
-
 void AddHandheldField(CDaoTableDef& table, const char* field, bool text, int width) {
   CDaoFieldInfo info;
   info.m_strName = field;
@@ -278,15 +274,6 @@ std::vector<DaoTableFields> HandheldUploadTables() {
   return tables;
 }
 
-bool HasRecords(CDaoRecordset& rows) { return !(rows.IsBOF() && rows.IsEOF()); }
-
-CString GetFieldText(CDaoRecordset& rows, const char* field) {
-  COleVariant value = rows.GetFieldValue(field);
-  if (value.vt == VT_BSTR) return value.strVal;
-  if (value.vt == VT_I4) return CString(std::to_string(value.lVal));
-  return "";
-}
-
 CString GetFieldDate(CDaoRecordset& rows, const char* field) {
   CDate8 date;
   return date.GetDate(GetFieldText(rows, field));
@@ -297,11 +284,6 @@ int GetFieldPhoneLabel(CDaoRecordset& rows, const char* field) {
   for (int i = 0; i < 8; ++i)
     if (text.CompareNoCase(CString(PhoneLabel[i], static_cast<int>(strnlen(PhoneLabel[i], 12)))) == 0) return i;
   return 0;
-}
-
-int GetFieldLong(CDaoRecordset& rows, const char* field) {
-  COleVariant value = rows.GetFieldValue(field);
-  return value.vt == VT_I4 ? value.lVal : 0;
 }
 
 bool HandheldDatabaseOk(const CDaoDatabase& database) {

@@ -2,6 +2,7 @@
 // fields are made by, and reading fields back.
 #pragma once
 #include "platform/dao.h"
+#include "program/records/handheld_copies_kept.h"
 
 // The requirement runs of the older-youth awards, in the order of their
 // record's dates and of their table's fields.
@@ -15,10 +16,6 @@ inline constexpr DATE_RUN kVentureRuns[] = {{"Arts", 24},   {"Ministry", 21}, {"
                                             {"Trust", 20},  {"Gold", 11},     {"Silver", 12}};
 inline constexpr DATE_RUN kSeaScoutRuns[] = {{"Apprentice", 10}, {"Ordinary", 19}, {"Able", 18}, {"Quartermaster", 17}};
 
-// "QV-Hikora" in the program folder, and the database file in it.
-CString HandheldFolder();
-CString HandheldDatabasePath();
-
 // Makes the eighteen tables, each with its key, index and fields in order, on
 // an open, empty database. An engine error is kept in the database.
 void CreateHandheldSchema(CDaoDatabase& database);
@@ -31,14 +28,11 @@ void AddHandheldField(CDaoTableDef& table, const char* field, bool text, int wid
 // in it (the key first): the layout the upload relies on.
 std::vector<DaoTableFields> HandheldUploadTables();
 
-// Reading a row: a field without value reads as empty text or 0.
-bool HasRecords(CDaoRecordset& rows);
-CString GetFieldText(CDaoRecordset& rows, const char* field);
-// The stored form of the field's date, empty when it is not a date.
+// Reading a row (text and numbers: handheld_copies_kept.h): the stored form
+// of the field's date, empty when it is not a date.
 CString GetFieldDate(CDaoRecordset& rows, const char* field);
 // The field's phone type: its text's place in PhoneLabel, 0 when not there.
 int GetFieldPhoneLabel(CDaoRecordset& rows, const char* field);
-int GetFieldLong(CDaoRecordset& rows, const char* field);
 
 // Tells the user the database engine's first error, once; true when there
 // was none.

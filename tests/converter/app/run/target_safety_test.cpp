@@ -28,6 +28,7 @@
 #include "program/records/member_indexes.h"
 #include "tests/converter/app/conversion_fixture.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
+#include "tests/support/kept_handheld_copy.h"
 
 namespace {
 
@@ -270,6 +271,63 @@ TEST_F(TargetSafetyTest, ConvertingOverASetLeavesNoneOfItsMembersFiles) {
         ExpectSoundAtStart(target, kind);
       }
     }
+  }
+}
+
+// Converted over the active set, every download the handheld may hold was
+// written from another set: before the switch, each kept copy gets the note
+// of every place of every kind, in place of the notes it had, so its rows
+// are passed over and named at the next Sync, never merged by name. An
+// archive converted alone, or a run that puts nothing in place, notes
+// nothing; notes that cannot be written take the copies with them, so the
+// next Sync asks first. The next start opens the set either way.
+TEST_F(TargetSafetyTest, ConvertingOverTheActiveSetNotesEveryPlaceForTheHandheldsKeptCopies) {
+  const char kMark[] = "3-0123456789abcdef";
+  const std::string kEarlierNotes = std::string(kMark) + " scout 4\n";
+  std::string every;
+  for (const char* mark : {kMark, "unmarked"})
+    for (const char* kind : {"scout", "family", "adult", "counselor", "activity"})
+      every += std::string(mark) + " " + kind + " all\n";
+  struct {
+    const char* name;
+    int kind;
+    bool fails;
+    bool notesBlocked;   // a folder in the notes' place
+    std::string notes;   // afterwards
+    bool copiesKept;
+  } const cases[] = {
+      {"the active set", 1, false, false, every, true},
+      {"an archive alone", 2, false, false, kEarlierNotes, true},
+      {"a run that puts nothing in place", 1, true, false, kEarlierNotes, true},
+      {"notes that cannot be written", 1, false, true, "", false},
+  };
+  const CString later = MakeTempFolder("later");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CString target = c.kind == 1 ? NewDataFolder : ArchiveFolder(1);
+    std::filesystem::remove_all(NewDataFolder.GetString());
+    CreateFolder(NewDataFolder);
+    ConvertEarlierUnit(c.kind, target);
+    std::filesystem::remove_all(HandheldFolder().GetString());
+    ASSERT_TRUE(CreateFolder(HandheldFolder()));
+    KeepHandheldCopy(NumberedHandheldCopyPath(3), kMark);
+    KeepHandheldCopy(HandheldCopyPath(CString()), "");
+    if (c.notesBlocked) {
+      ASSERT_TRUE(CreateFolder(HandheldNotesPath()));
+    } else {
+      ASSERT_TRUE(WriteBytes(HandheldNotesPath(), kEarlierNotes));
+    }
+    std::filesystem::remove_all(later.GetString());
+    WriteUnit(later.GetString(), c.kind == 1 ? ".qv3" : ".qv3a", c.kind == 1 ? 'A' : 'R');
+    SetFileNames2005(c.kind == 1 ? ".qv3" : ".qv3a");
+    ConversionSteps().from2005 = c.fails ? Step(false, 0) : saved_.from2005;
+    if (c.fails) QueueMessageBoxAnswer(IDOK);  // the step's failure
+    bool hadErrors = false, aborted = false;
+    EXPECT_EQ(ConvertIntoTarget(later, target, c.kind, nullptr, "failed", hadErrors, aborted), !c.fails);
+    if (!c.notesBlocked) EXPECT_EQ(ReadBytes(HandheldNotesPath()), c.notes);
+    EXPECT_EQ(FileExists(NumberedHandheldCopyPath(3)), c.copiesKept);
+    EXPECT_EQ(FileExists(HandheldCopyPath(CString())), c.copiesKept);
+    ExpectSoundAtStart(target, c.kind);
   }
 }
 

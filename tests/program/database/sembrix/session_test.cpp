@@ -21,9 +21,11 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "program/database/backup_set.h"
+#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/database/sembrix_session.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/program/database/sembrix/sembrix_fixture.h"
+#include "tests/support/kept_handheld_copy.h"
 #include "tests/support/next_start.h"
 #include "tests/support/test_support.h"
 
@@ -240,6 +242,58 @@ TEST_F(SembrixSession, AStartThatDidNotUploadLastTimeAsksBeforeDownloading) {
   ASSERT_TRUE(StartSembrixSession(false));
   EXPECT_NE(Local("ScoutData.qv4"), "not uploaded");
   EXPECT_EQ(ServerStatus().Locked, 1);
+}
+
+// The handheld's downloads kept on this computer were written from the set
+// the start's download replaces. Only this computer's own last upload, with
+// nobody's take of the database since, is that set: the handheld's rows
+// still merge. Any other set the start downloads (another leader took the
+// database since, this computer's work not uploaded is given up, the lock
+// record cannot be read) notes every place of every kind for the kept copy,
+// so the next Sync passes its rows over and names them.
+TEST_F(SembrixSession, AStartDownloadingAnotherSetThanItsOwnNotesItForTheHandheldsKeptCopy) {
+  constexpr char kMark[] = "1-0123456789abcdef";
+  const struct {
+    const char* name;
+    std::function<void()> meanwhile;  // after this computer's upload at exit
+    std::vector<int> answers;
+    bool noted;
+  } cases[] = {
+      {"its own last upload", [] {}, {}, false},
+      {"another leader took the database since",
+       [&] {
+         ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone));
+         ASSERT_TRUE(AsOtherClient([](CSembrix& other) { return other.UnlockFiles(kLee, kLeeEmail, kLeePhone); }));
+       },
+       {},
+       true},
+      {"its own work not uploaded given up", [] { Preferences.SembrixNotUploaded = 1; }, {IDNO, IDYES}, true},
+      {"a lock record that cannot be read",
+       [&] { ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), "not a lock record")); },
+       {IDYES},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    unlink(JoinPath(peer.Root(), "status.zel"));
+    Preferences.SembrixNotUploaded = 0;
+    PutSharedCopy();
+    ASSERT_TRUE(StartSembrixSession(false));
+    ASSERT_TRUE(EndSembrixSession());
+    std::filesystem::remove_all(HandheldFolder().GetString());
+    ASSERT_TRUE(CreateFolder(HandheldFolder()));
+    KeepHandheldCopy(NumberedHandheldCopyPath(1), kMark);
+    c.meanwhile();
+    for (int answer : c.answers) QueueMessageBoxAnswer(answer);
+    ASSERT_TRUE(StartSembrixSession(false));
+    ClearMessageBoxes();
+    const CFreedPlaces freed(kMark);
+    for (HANDHELD_PLACE kind : {HANDHELD_PLACE::Scout, HANDHELD_PLACE::Family, HANDHELD_PLACE::Adult,
+                                HANDHELD_PLACE::Counselor, HANDHELD_PLACE::Activity})
+      EXPECT_EQ(freed.Freed(kind, 0), c.noted) << static_cast<int>(kind);
+    EXPECT_TRUE(FileExists(NumberedHandheldCopyPath(1)));
+    SembrixDownloaded = false;
+  }
 }
 
 struct KeepCase {
