@@ -424,10 +424,11 @@ bool StartSembrixSession(bool askBypass) {
   const bool keep = SembrixWorkNotUploaded() && KeepNotUploadedFiles();
   CSembrix sembrix(AfxGetMainWnd(), keep ? "Locking Database" : "Downloading Database");
   if (!LogonSembrix(sembrix, false)) {
-    // Away from the Internet under the lock the last exit kept: the exit's
-    // lock check decides about the upload.
+    // The lock not checked (the site out of reach, or a cut upload's list
+    // it could not read) under the lock the last exit kept: the exit's lock
+    // check decides about the upload.
     if (keep && Preferences.SembrixNotUploaded == 1) {
-      Message("Quorvane could not reach your FTP site to check the lock. You go on in update mode with the files on "
+      Message("Quorvane could not check the lock on your FTP site. You go on in update mode with the files on "
               "this computer, under the lock you kept when you last exited; when you exit, the upload checks the "
               "lock first.",
               "Quorvane Sembrix");
