@@ -147,7 +147,7 @@ bool ConvertIntoTarget(const CString& work, const CString& target, int kind, CPr
   const bool sound = ran && !hadErrors && PassesStartCheck(newData.WorkFolder(), target);
   // The handheld's kept downloads were written from the set replaced: noted
   // before the switch, none of their rows reaches a member of the new one.
-  if (sound && kind == 1) NoteHandheldReplacedSet();
+  if (sound && kind == 1) NoteReplacedSet();
   const bool converted = sound && newData.Commit();
   std::snprintf(FileDir[kind], sizeof FileDir[kind], "%s", target.GetString());
   if (sound && !converted && notPutInPlace)

@@ -13,7 +13,7 @@
 #include "program/records/record_text.h"
 #include "program/records/tour_permit.h"
 #include "program/records/user_list.h"
-#include "program/shared/freed_places.h"
+#include "program/records/handheld_freed_places.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"
-#include "program/shared/freed_places.h"
+#include "program/records/handheld_freed_places.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/shared/frame_ids.h"
-#include "program/shared/freed_places.h"
+#include "program/records/handheld_freed_places.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
-#include "program/shared/freed_places.h"
+#include "program/records/handheld_freed_places.h"
 
 const char kSembrixDatabaseNotFound[] =
     "Your unit database could not be accessed at the location specified. Please check with your database "

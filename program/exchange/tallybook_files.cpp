@@ -27,7 +27,7 @@
 #include "program/records/scout_data.h"
 #include "program/records/scout_records.h"
 #include "program/records/unit_info.h"
-#include "program/shared/freed_places.h"
+#include "program/records/handheld_freed_places.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
 #include "program/members/member_links.h"
-#include "program/shared/freed_places.h"
+#include "program/records/handheld_freed_places.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "program/advancement/award_dialogs.h"
 #include "program/advancement/rules/rules_connection.h"
 #include "program/communication/email_schedule_dlg.h"
-#include "program/communication/handheld/handheld_freed_places.h"
 #include "program/communication/sembrix_settings_dlg.h"
 #include "program/communication/send_email_dlg.h"
 #include "program/database/startup.h"
@@ -65,8 +64,5 @@ void ConnectProgramParts() {
                      .emailReminder = OpenEmailReminder};
   ReportMailCalls() = {.mailReportFiles = MailReportFiles, .mailFilteredAdults = MailFilteredAdults};
   CouncilFileCalls() = ScoutNetCouncilFileCalls();
-  FreedPlaceCalls() = {.placeFreed = NoteHandheldFreedPlace,
-                       .placesReplaced = NoteHandheldReplacedPlaces,
-                       .setReplaced = NoteHandheldReplacedSet};
   SembrixSettingsCalls() = {.manageDatabase = [](CWnd* parent) { CDatabaseManagementDlg(parent).DoModal(); }};
 }

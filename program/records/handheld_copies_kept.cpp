@@ -125,7 +125,7 @@ void DropHandheldCopies(const std::vector<CString>& marks) {
   for (const CString& mark : marks) std::remove(HandheldCopyPath(mark));
 }
 
-void NoteHandheldReplacedSet() {
+void NoteReplacedSet() {
   const std::vector<CString> marks = KeptHandheldMarks();
   if (marks.empty()) return;
   // Every note a copy had says less than these.

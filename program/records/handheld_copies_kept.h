@@ -63,4 +63,4 @@ void WriteHandheldNotes(const std::string& text, const std::vector<CString>& mar
 void DropHandheldCopies(const std::vector<CString>& marks);
 // Every place of every kind freed for every copy kept now: the set they were
 // written from is replaced whole. Nothing without a kept copy.
-void NoteHandheldReplacedSet();
+void NoteReplacedSet();

@@ -35,7 +35,7 @@
 #include "program/members/family_copy.h"
 #include "program/members/member_links.h"
 #include "program/scouts/scout_sheet_calls.h"
-#include "program/shared/freed_places.h"
+#include "program/records/handheld_freed_places.h"
 
 namespace {
 

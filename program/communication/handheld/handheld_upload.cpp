@@ -25,7 +25,7 @@
 #include "program/advancement/rules/derived_dates.h"
 #include "program/communication/handheld/handheld_copies.h"
 #include "program/communication/handheld/handheld_download.h"
-#include "program/communication/handheld/handheld_freed_places.h"
+#include "program/records/handheld_freed_places.h"
 #include "program/communication/handheld/handheld_schema.h"
 #include "program/communication/handheld/handheld_upload_rows.h"
 #include "program/communication/handheld/handheld_values.h"

@@ -21,7 +21,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "program/database/backup_set.h"
-#include "program/communication/handheld/handheld_freed_places.h"
+#include "program/records/handheld_freed_places.h"
 #include "program/database/sembrix_session.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/program/database/sembrix/sembrix_fixture.h"

@@ -32,7 +32,6 @@
 #include "program/reports/report_viewer_call.h"
 #include "program/shared/command_registry.h"
 #include "program/shared/frame_ids.h"
-#include "program/shared/freed_places.h"
 #include "program/shared/menu_ids.h"
 #include "tests/program/source_text.h"
 #include "tests/support/registered_resources.h"
@@ -138,8 +137,6 @@ const std::vector<SLOT>& Slots() {
        [] { return EveryCallHandedIn(CouncilFileCalls()); }},
       {{"SembrixSettingsCalls"}, [] { return NoCallHandedIn(SembrixSettingsCalls()); },
        [] { return EveryCallHandedIn(SembrixSettingsCalls()); }},
-      {{"FreedPlaceCalls"}, [] { return NoCallHandedIn(FreedPlaceCalls()); },
-       [] { return EveryCallHandedIn(FreedPlaceCalls()); }},
   };
   return slots;
 }

@@ -1,4 +1,4 @@
-#include "program/communication/handheld/handheld_freed_places.h"
+#include "program/records/handheld_freed_places.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -92,11 +92,11 @@ std::vector<std::pair<int, int>> EveryPlace() {
 
 }  // namespace
 
-void NoteHandheldFreedPlace(HANDHELD_PLACE kind, int slot) {
+void NoteFreedPlace(HANDHELD_PLACE kind, int slot) {
   if (FileSet == kActiveSet && slot >= 0) Note({{static_cast<int>(kind), slot}});
 }
 
-void NoteHandheldReplacedPlaces(HANDHELD_PLACE kind) {
+void NoteReplacedPlaces(HANDHELD_PLACE kind) {
   if (FileSet == kActiveSet) Note({{static_cast<int>(kind), kEvery}});
 }
 

@@ -9,14 +9,21 @@
 #include <utility>
 
 #include "platform/cstring.h"
-#include "program/shared/freed_places.h"
+#include "program/records/handheld_copies_kept.h"
 
-// The notes the commands that free a place make (program/shared/freed_places.h),
-// for every copy kept now. Nothing for another set's place or without a kept
-// copy. When a note cannot be written the copies go, so that the next Sync
-// asks before it merges.
-void NoteHandheldFreedPlace(HANDHELD_PLACE kind, int slot);
-void NoteHandheldReplacedPlaces(HANDHELD_PLACE kind);
+// Every command that frees or refills a place notes it first, for every
+// copy kept now, so that a handheld's changes never reach whoever takes the
+// place next. Nothing for another set's place or without a kept copy. When a
+// note cannot be written the copies go, so that the next Sync asks before it
+// merges.
+//
+// The active set's place of the kind, freed. Called before the save that
+// frees it: a save that is killed or fails after the note leaves only the
+// rows of a member still there passed over.
+void NoteFreedPlace(HANDHELD_PLACE kind, int slot);
+// Every place of the kind: its records replaced whole (an import with
+// replace). The whole set replaced: NoteReplacedSet.
+void NoteReplacedPlaces(HANDHELD_PLACE kind);
 
 // The places noted as freed since the download with the mark.
 class CFreedPlaces {
