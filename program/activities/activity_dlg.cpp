@@ -78,7 +78,7 @@ bool DeleteActivity() {
   CWaitCursor wait;
   return SaveAsOne(
       [&] {
-        NoteFreedPlace(HANDHELD_PLACE::Activity, slot);
+        if (!NoteFreedPlace(HANDHELD_PLACE::Activity, slot)) return false;
         Activity.Remove(Activity.Current, true);
         Attend.Reset();
         ActivityDesc.Reset();

@@ -55,7 +55,6 @@ bool FoldActivityIntoPriorTotals(int position) {
   Attend.Reset();
   ActivityDesc.Reset();
   if (!Attend.Write(slot) || !ActivityDesc.Write(slot)) return false;
-  NoteFreedPlace(HANDHELD_PLACE::Activity, slot);
   Activity.Remove(position, true);
   return true;
 }
@@ -80,10 +79,21 @@ int DeleteQualifyingActivities(const ACTIVITY_DELETION& what) {
   int deleted = 0;
   const bool saved = SaveAsOne(
       [&] {
-        // Backwards, so the positions still to visit stay where they are.
-        for (const CString& type : what.types)
-          for (int position = Activity.Listed(); position >= 1; --position)
-            if (Qualifies(Activity.SlotAt(position), type, what) && FoldActivityIntoPriorTotals(position)) ++deleted;
+        // The places that go are noted for the handheld in one write, before
+        // any goes; then taken last first, so the positions still to visit
+        // stay where they are.
+        std::vector<int> positions, slots;
+        for (int position = Activity.Listed(); position >= 1; --position) {
+          const int slot = Activity.SlotAt(position);
+          for (const CString& type : what.types)
+            if (Qualifies(slot, type, what) && ActivityTotals.FindCategory(Activity.Type[slot]) >= 0) {
+              positions.push_back(position);
+              slots.push_back(slot);
+            }
+        }
+        if (!NoteFreedPlaces(HANDHELD_PLACE::Activity, slots)) return false;
+        for (int position : positions)
+          if (FoldActivityIntoPriorTotals(position)) ++deleted;
         if (!Activity.Write()) return false;
         RecalcActivityTotals(nullptr);
         return true;

@@ -35,7 +35,8 @@ class CDeleteActivitiesDlg : public CDialog {
 // Adds what the activity at the position credited each attending member to
 // the members' prior totals of its type, clears its attendance and
 // description and takes it out of the table. False, leaving it, when its
-// type has no totals category or a write fails. The caller writes the table.
+// type has no totals category or a write fails. The caller notes the place
+// freed for the handheld first, and writes the table.
 bool FoldActivityIntoPriorTotals(int position);
 
 // What goes: dates (yyyymmdd, either empty for no bound), the types (exact)

@@ -244,9 +244,11 @@ void CNewDataFilesDlg::OnOK() {
     if (list->GetSel(i) > 0) selected[list->GetItemData(i)] = 1;
   const int open = FileSet;
   // New files, or another folder's, take the places of the members and
-  // activities a handheld was given.
-  if (m_Active || (!m_ActiveFolder.IsEmpty() && RemoveChars(m_ActiveFolder, "/ ", " ") != FileDir[kActiveSet]))
-    NoteReplacedSet();
+  // activities a handheld was given. A note that cannot be kept stops here,
+  // having said why.
+  if ((m_Active || (!m_ActiveFolder.IsEmpty() && RemoveChars(m_ActiveFolder, "/ ", " ") != FileDir[kActiveSet])) &&
+      !NoteReplacedSet())
+    return;
   bool created = true;
   {
     CWaitCursor wait;

@@ -107,12 +107,15 @@ CString DownloadFiles(CSembrix& sembrix) {
   return "";
 }
 
-enum class Restored { Done, Unopened, StepFailed, Failed };
+enum class Restored { Done, Unopened, StepFailed, Unnoted, Failed };
 
 // The downloaded set over the local data, all or nothing; the access record
 // is read again from it. unusable names the file of the set that could not
 // be opened (Unopened, nothing told) or whose step failed (it told why).
-Restored RestoreDownloadedFiles(CString& unusable) {
+// Another set than this computer's own takes the places of the members and
+// activities a handheld was given: noted once it is to go in, and put back
+// when it does not (Unnoted: a note that could not be kept, told).
+Restored RestoreDownloadedFiles(CString& unusable, bool anotherSet) {
   const CString folder = CSembrix::TempFolder();
   CRestoreRun run;  // its derived key serves the check and the restore
   if (!run.Begin()) return Restored::Failed;
@@ -139,7 +142,11 @@ Restored RestoreDownloadedFiles(CString& unusable) {
       unusable = name;
       return Restored::StepFailed;
     }
-  return run.Commit([] { return DBAccess.Read(); }) ? Restored::Done : Restored::Failed;
+  CReplacedSetNote note;
+  if (anotherSet && !note.Write()) return Restored::Unnoted;
+  if (run.Commit([] { return DBAccess.Read(); })) return Restored::Done;
+  note.PutBack();
+  return Restored::Failed;
 }
 
 // The online copy and its lock stay as they are, for the leader with the
@@ -482,10 +489,8 @@ bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
   const bool connected = sembrix.Connected() || LogonSembrix(sembrix, false);
   const CString failed = connected ? DownloadFiles(sembrix) : CString(kData);
   if (!failed.IsEmpty()) return EndFailedDownload(sembrix, failed, connected, atStartup);
-  // Another set's places hold others than the handheld's rows were written for.
-  if (!OwnSetDownloaded(sembrix, recordRead, atStartup)) NoteReplacedSet();
   CString unusable;
-  const Restored restored = RestoreDownloadedFiles(unusable);
+  const Restored restored = RestoreDownloadedFiles(unusable, !OwnSetDownloaded(sembrix, recordRead, atStartup));
   if (restored == Restored::Failed) {
     Error("Unable to restore data files. Sembrix download terminated", "Error");
     SembrixDownloaded = false;
@@ -493,7 +498,7 @@ bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
   }
   if (restored != Restored::Done) {
     SembrixDownloaded = false;
-    TellUnusableFile(unusable, restored == Restored::Unopened);
+    if (restored != Restored::Unnoted) TellUnusableFile(unusable, restored == Restored::Unopened);
     return atStartup;
   }
   if (SembrixDownloaded) {

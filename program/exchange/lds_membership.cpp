@@ -177,8 +177,7 @@ bool EraseScoutsAndFamilies() {
   std::vector<int> oldScouts;
   for (int p = 1; p <= ScoutIndex.Listed(); ++p) oldScouts.push_back(ScoutIndex.Order[p]);
   if (!BreakFamilyLinks()) return false;
-  NoteReplacedPlaces(HANDHELD_PLACE::Scout);
-  NoteReplacedPlaces(HANDHELD_PLACE::Family);
+  if (!NoteReplacedPlaces({HANDHELD_PLACE::Scout, HANDHELD_PLACE::Family})) return false;
   ClearOldScoutsActivities(oldScouts);
   return ScoutIndex.Create() && ScoutData.Create() && Advancement.Create() && Varsity.Create() &&
          Venture.Create() && SeaScout.Create() && DutyToGod.Create() && ScoutFund.Create() && ScoutOA.Create() &&

@@ -87,7 +87,7 @@ bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vect
 
 bool RemoveAllCounselors(std::vector<int>& removed) {
   removed.clear();
-  NoteReplacedPlaces(HANDHELD_PLACE::Counselor);
+  if (!NoteReplacedPlaces({HANDHELD_PLACE::Counselor})) return false;
   for (int p = 1; p <= MBCIndex.Listed(); ++p) {
     const int slot = MBCIndex.Order[p];
     if (!MBCData.Read(slot, CString(), false)) return false;

@@ -170,8 +170,7 @@ void CountRecords(const std::vector<Record>& records, int slots, TALLYBOOK_COUNT
 // Every member file of scouts, families and adults empty, and no counselor
 // or contact linked to a member that goes.
 bool EmptyMemberFiles() {
-  for (HANDHELD_PLACE kind : {HANDHELD_PLACE::Scout, HANDHELD_PLACE::Family, HANDHELD_PLACE::Adult})
-    NoteReplacedPlaces(kind);
+  if (!NoteReplacedPlaces({HANDHELD_PLACE::Scout, HANDHELD_PLACE::Family, HANDHELD_PLACE::Adult})) return false;
   const bool created = ScoutIndex.Create() && ScoutData.Create() && Advancement.Create() && Varsity.Create() &&
                        Venture.Create() && SeaScout.Create() && DutyToGod.Create() && EagleHonorRoll.Create() &&
                        ScoutFund.Create() && ScoutOA.Create() && ScoutMOS.Create() && ParentIndex.Create() &&

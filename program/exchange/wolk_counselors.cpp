@@ -221,7 +221,7 @@ bool SaveWOLKCounselors(const std::vector<WOLK_MBC_DATA>& chosen, bool replace) 
       [&] {
         removed.clear();
         if (replace) {
-          NoteReplacedPlaces(HANDHELD_PLACE::Counselor);
+          if (!NoteReplacedPlaces({HANDHELD_PLACE::Counselor})) return false;
           for (int p = 1; p <= MBCIndex.Listed(); ++p) {
             const int slot = MBCIndex.Order[p];
             if (!MBCData.Read(slot, CString(), false)) return false;

@@ -1,5 +1,6 @@
 #include "program/frame/program_parts.h"
 
+#include "library/foundation/data_location.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/zel_resources.h"
 #include "program/activities/activity_dlg.h"
@@ -21,6 +22,7 @@
 #include "program/frame/tip_of_the_day_command.h"
 #include "program/members/member_sheet_calls.h"
 #include "program/records/advancement_resources.h"
+#include "program/records/handheld_freed_places.h"
 #include "program/records/preferences.h"
 #include "program/reports/advancement/council_advancement_file.h"
 #include "program/reports/general/rep_activity_tour_permit.h"
@@ -64,5 +66,6 @@ void ConnectProgramParts() {
                      .emailReminder = OpenEmailReminder};
   ReportMailCalls() = {.mailReportFiles = MailReportFiles, .mailFilteredAdults = MailFilteredAdults};
   CouncilFileCalls() = ScoutNetCouncilFileCalls();
+  DataSwitchCalls() = {.noteSwitch = NoteDataFolderSwitch, .switchUndone = PutBackDataFolderSwitch};
   SembrixSettingsCalls() = {.manageDatabase = [](CWnd* parent) { CDatabaseManagementDlg(parent).DoModal(); }};
 }

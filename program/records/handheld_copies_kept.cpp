@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <iterator>
 
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
@@ -19,8 +17,6 @@ constexpr int64_t kLargestCopy = int64_t{1} << 30;
 constexpr int kMarkRow = -10;
 constexpr char kMarkItem[] = "Item3";
 constexpr size_t kRandomDigits = 16;
-// The copy kept before downloads were marked.
-constexpr char kUnmarked[] = "unmarked";
 
 CString CopyNameStart() { return CString("handheld") + FileExt[1] + "."; }
 
@@ -94,44 +90,6 @@ CString HandheldCopyPath(const CString& mark) {
   return mark.IsEmpty() ? HandheldDatabasePath() + ".sent" : NumberedHandheldCopyPath(HandheldMarkNumber(mark));
 }
 
-std::vector<CString> KeptHandheldMarks() {
-  std::vector<CString> paths;
-  for (int number : KeptHandheldNumbers()) paths.push_back(NumberedHandheldCopyPath(number));
-  paths.push_back(HandheldCopyPath(CString()));
-  std::vector<CString> marks;
-  for (const CString& path : paths) {
-    CDaoDatabase copy;
-    if (OpenCopyAt(path, copy)) marks.push_back(HandheldFileMark(copy));
-  }
-  return marks;
-}
-
 bool OpenHandheldCopy(const CString& mark, CDaoDatabase& copy) { return OpenCopyAt(HandheldCopyPath(mark), copy); }
 
 CString HandheldNotesPath() { return HandheldDatabasePath() + ".freed"; }
-
-std::string HandheldNoteMark(const CString& mark) { return mark.IsEmpty() ? kUnmarked : mark.str(); }
-
-std::string HandheldNoteLine(const std::string& mark, int kind, int slot) {
-  return mark + " " + kHandheldPlaceWords[kind] + " " +
-         (slot == kEveryHandheldPlace ? kHandheldEveryWord : std::to_string(slot)) + "\n";
-}
-
-void WriteHandheldNotes(const std::string& text, const std::vector<CString>& marks) {
-  if (!WriteFileAtomically(HandheldNotesPath(), text.data(), text.size())) DropHandheldCopies(marks);
-}
-
-void DropHandheldCopies(const std::vector<CString>& marks) {
-  for (const CString& mark : marks) std::remove(HandheldCopyPath(mark));
-}
-
-void NoteReplacedSet() {
-  const std::vector<CString> marks = KeptHandheldMarks();
-  if (marks.empty()) return;
-  // Every note a copy had says less than these.
-  std::string text;
-  for (const CString& mark : marks)
-    for (int kind = 0; kind < static_cast<int>(std::size(kHandheldPlaceWords)); ++kind)
-      text += HandheldNoteLine(HandheldNoteMark(mark), kind, kEveryHandheldPlace);
-  WriteHandheldNotes(text, marks);
-}

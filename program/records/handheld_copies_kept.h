@@ -1,8 +1,7 @@
 // What Quorvane's handheld transfer and ConvertQV both need of the copies of
 // the handheld's downloads kept in "QV-Hikora": where they lie, the marks
-// they carry, and the notes beside them of the places freed since each
-// download ("handheld.qv4.freed"). A conversion that replaces the active set
-// notes it there as a restore does.
+// they carry, and where the notes of the places freed since each download
+// lie ("handheld.qv4.freed").
 #pragma once
 #include <string>
 #include <vector>
@@ -32,35 +31,10 @@ void WriteHandheldMark(CDaoRecordset& rows, const CString& mark);
 // The kept copy of the download with the mark. For an empty mark
 // "handheld.qv4.sent", the one copy kept before downloads were marked.
 CString HandheldCopyPath(const CString& mark);
-// The copies kept now, each by the mark it carries (the copy kept before
-// downloads were marked by an empty mark); one that cannot be opened has none
-// and is left out.
-std::vector<CString> KeptHandheldMarks();
 // Opens the copy of the mark for reading when it is a plain file of a size a
 // copy may have; false otherwise (a link, a pipe, anything but a file).
 bool OpenHandheldCopy(const CString& mark, CDaoDatabase& copy);
 
-// The places the handheld's rows are keyed by (the record numbers of scouts,
-// families, adults, counselors and activities).
-enum class HANDHELD_PLACE { Scout, Family, Adult, Counselor, Activity };
-// The notes file: a line per kept copy and place freed since its download,
-// the copy's mark ("unmarked" for the copy kept before downloads were
-// marked), the kind's word (in the order of HANDHELD_PLACE) and the record
-// number, "all" for every place of the kind.
-inline constexpr const char* kHandheldPlaceWords[] = {"scout", "family", "adult", "counselor", "activity"};
-inline constexpr int kEveryHandheldPlace = -1;
-inline constexpr char kHandheldEveryWord[] = "all";
+// The notes beside the copies of the places freed since each download
+// (program/records/handheld_freed_places.h).
 CString HandheldNotesPath();
-// The copy's mark as its notes name it.
-std::string HandheldNoteMark(const CString& mark);
-std::string HandheldNoteLine(const std::string& mark, int kind, int slot);
-// The notes written whole in place of the ones there; when they cannot be,
-// the copies of the marks go: without its notes a copy would let the rows of
-// a place freed reach whoever takes it next, and without a copy the next
-// Sync asks before it merges.
-void WriteHandheldNotes(const std::string& text, const std::vector<CString>& marks);
-// The copies of the marks go: their notes cannot be kept.
-void DropHandheldCopies(const std::vector<CString>& marks);
-// Every place of every kind freed for every copy kept now: the set they were
-// written from is replaced whole. Nothing without a kept copy.
-void NoteReplacedSet();

@@ -493,7 +493,7 @@ bool CScoutMain::MoveFamily() {
   for (FAMILY_PERSON* r : relatives) DropRelativeLink<CPOCData>(r->POCLink);
   for (FAMILY_PERSON* r : relatives) DropRelativeLink<CMBCData>(r->MBCLink);
   for (FAMILY_PERSON* r : relatives) DropRelativeLink<CAdultData>(r->AdultLink);
-  NoteFreedPlace(HANDHELD_PLACE::Family, oldRecord);
+  if (!NoteFreedPlace(HANDHELD_PLACE::Family, oldRecord)) return false;
   ParentIndex.Remove(oldRecord);
   old->Reset();
   return ParentIndex.Write() && old->Write(oldRecord);

@@ -1,6 +1,7 @@
 #include "program/communication/handheld/handheld_upload.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -720,8 +721,11 @@ struct MEMBER_CHECK {
 // or it is the name the copy holds for the key and he still holds his place
 // (renamed since). A row of a member deleted since, or whose place another
 // took, is passed over, whatever the newcomer's name. Keys past the records
-// are the mergers' to pass over.
-MEMBER_CHECK CheckMembers(const HANDHELD_ROWS& rows, const HANDHELD_ROWS* sent, const CFreedPlaces& freed) {
+// are the mergers' to pass over. Without a copy, a file of this set's own
+// download (ownFile) has every row whose name is not its member's passed
+// over; any other file is no member's of this unit there.
+MEMBER_CHECK CheckMembers(const HANDHELD_ROWS& rows, const HANDHELD_ROWS* sent, const CFreedPlaces& freed,
+                          bool ownFile) {
   MEMBER_CHECK check;
   for (const MEMBER_TABLE& members : kMemberTables) {
     const auto table = rows.find(members.table);
@@ -737,9 +741,10 @@ MEMBER_CHECK CheckMembers(const HANDHELD_ROWS& rows, const HANDHELD_ROWS* sent, 
       const CString own = Field(now, "Name");
       if (written == own && kept) continue;
       const HANDHELD_ROW* given = sent ? RowOf(*sent, members.table, key) : nullptr;
-      if (given && Field(*given, "Name") == written) {
-        const bool there = members.listed(key) && own != ", " && !own.IsEmpty();
-        if (kept && there && RenamedSince(*given, now)) continue;
+      const bool asGiven = given && Field(*given, "Name") == written;
+      const bool there = members.listed(key) && own != ", " && !own.IsEmpty();
+      if (asGiven && kept && there && RenamedSince(*given, now)) continue;
+      if (asGiven || !kept || ownFile) {
         (check.passed.*members.passed).insert(key);
         check.named.push_back(CString(members.title) + " \"" + written + "\"");
         continue;
@@ -779,16 +784,34 @@ MEMBER_CHECK CheckMembers(const HANDHELD_ROWS& rows, const HANDHELD_ROWS* sent, 
 // Activities deleted since the download, or whose place was freed since (it
 // holds another now): passed over with their attendance, each named. One
 // edited in place (its date, time, place or type) is the same activity.
-void CheckActivities(CDaoDatabase& db, const HANDHELD_ROWS& sent, const CFreedPlaces& freed, MEMBER_CHECK& check) {
+// Without a copy an activity is its row's only while its type and date are
+// the row's.
+void CheckActivities(CDaoDatabase& db, const HANDHELD_ROWS* sent, const CFreedPlaces& freed, MEMBER_CHECK& check) {
   if (!Activity.Read()) return;
+  const HANDHELD_ROWS held = ReadHandheldRows(db, {{"Activities", {"Type", "Date"}}});
   for (int slot : TableKeys(db, "Activities", ACTIVITY_SLOTS)) {
-    const HANDHELD_ROW* given = RowOf(sent, "Activities", slot);
+    const HANDHELD_ROW* given = sent ? RowOf(*sent, "Activities", slot) : RowOf(held, "Activities", slot);
     if (!given) continue;
     const CString type = Field(*given, "Type"), date = Field(*given, "Date");
-    if (Activity.GetIndex(slot) > 0 && !freed.Freed(HANDHELD_PLACE::Activity, slot)) continue;
+    const bool listed = Activity.GetIndex(slot) > 0;
+    if (sent && listed && !freed.Freed(HANDHELD_PLACE::Activity, slot)) continue;
+    if (!sent && listed && type == FieldText(Activity.Type[slot]) && date == HandheldShortDate(Activity.Date[slot]))
+      continue;
     check.passed.activities.insert(slot);
     check.named.push_back("Activity \"" + type + "\" of " + date);
   }
+}
+
+// The places of the keys passed over.
+std::vector<std::pair<HANDHELD_PLACE, int>> PassedPlaces(const PASSED_KEYS& keys) {
+  const std::pair<HANDHELD_PLACE, const std::set<int>*> kinds[] = {
+      {HANDHELD_PLACE::Scout, &keys.scouts},         {HANDHELD_PLACE::Family, &keys.families},
+      {HANDHELD_PLACE::Adult, &keys.adults},         {HANDHELD_PLACE::Counselor, &keys.counselors},
+      {HANDHELD_PLACE::Activity, &keys.activities}};
+  std::vector<std::pair<HANDHELD_PLACE, int>> places;
+  for (const auto& [kind, slots] : kinds)
+    for (int slot : *slots) places.push_back({kind, slot});
+  return places;
 }
 
 // The fields of the handheld's member tables the check above reads.
@@ -808,7 +831,7 @@ std::optional<HANDHELD_ROWS> ReadSentCopy(const CString& mark) {
   CDaoDatabase kept;
   if (!OpenHandheldCopy(mark, kept) || HandheldFileMark(kept) != mark) return std::nullopt;
   HANDHELD_ROWS rows = ReadHandheldRows(kept, HandheldUploadTables());
-  if (kept.Failed() || (mark.IsEmpty() && !CheckMembers(rows, nullptr, CFreedPlaces()).foreign.IsEmpty()))
+  if (kept.Failed() || (mark.IsEmpty() && !CheckMembers(rows, nullptr, CFreedPlaces(), false).foreign.IsEmpty()))
     return std::nullopt;
   return rows;
 }
@@ -952,15 +975,19 @@ const char kNoCopyQuestion[] =
 const char kPassedOver[] =
     "Your handheld's changes to the following were not loaded: since the download each was deleted on this "
     "computer, or another took its place.";
+const char kSetReplaced[] =
+    "Your handheld's changes to the following were not loaded: since the download the data on this computer were "
+    "replaced (restored, converted, new data files or data from another folder), so none of them can be taken for "
+    "the member or activity your handheld was given.";
 // A box names this many rows passed over; a longer list names the first few
 // and is listed whole for reading and printing.
 constexpr size_t kNamedInBox = 15, kFirstNamed = 10;
 
 // The one box of the rows passed over, each of them named; a long list
 // whole in the import errors' list, after what this upload's rank check put
-// there.
-void TellPassedOver(const std::vector<CString>& named, bool appendToList) {
-  CString text = kPassedOver + CString("\n");
+// there. lead says why they were passed over.
+void TellPassedOver(const char* lead, const std::vector<CString>& named, bool appendToList) {
+  CString text = lead + CString("\n");
   const size_t shown = named.size() <= kNamedInBox ? named.size() : kFirstNamed;
   for (size_t i = 0; i < shown; ++i) text += "\n" + named[i];
   if (shown == named.size()) {
@@ -972,7 +999,7 @@ void TellPassedOver(const std::vector<CString>& named, bool appendToList) {
   CString told;
   told.Format("all %zu are listed for you to read or print in \"%s\".", named.size(),
               ImportErrorsPath().GetString());
-  ListImportErrors({{kPassedOver, named}}, appendToList, text + more + told,
+  ListImportErrors({{lead, named}}, appendToList, text + more + told,
                    text + more + "their list could not be written to ", "Handheld Database");
 }
 
@@ -1034,8 +1061,11 @@ bool ReadHandheldDatabase(bool showMessages) {
   // its file carries. The desktop's own file read back (the handheld's sync
   // brought nothing) is no sync: a merge of it would count that download as
   // the handheld's.
+  // The copy counts only where its notes vouch for it: read whole, and begun
+  // when it was kept.
   const CString mark = HandheldFileMark(db);
-  std::optional<HANDHELD_ROWS> sent = ReadSentCopy(mark);
+  const CFreedPlaces freed(mark);
+  std::optional<HANDHELD_ROWS> sent = freed.Usable() ? ReadSentCopy(mark) : std::nullopt;
   if (sent && !mark.IsEmpty() && IsNewestHandheldMark(mark) &&
       ReadHandheldRows(db, HandheldUploadTables()) == *sent) {
     if (showMessages) Message(kNothingSent, "Handheld Database");
@@ -1045,16 +1075,24 @@ bool ReadHandheldDatabase(bool showMessages) {
   // older one, would put its members' values on whoever holds those keys
   // here; a member deleted since, or one added in his place, gets none.
   // Places freed since the download hold others now, whatever their names.
-  const CFreedPlaces freed = sent ? CFreedPlaces(mark) : CFreedPlaces();
-  MEMBER_CHECK check = CheckMembers(ReadHandheldRows(db, MemberNameFields()), sent ? &*sent : nullptr, freed);
+  // Without a copy, the file of a download written from this very set (it
+  // carries the set's stamp) is the unit's own: the leader is asked first,
+  // and what cannot be vouched for by name is passed over. Any other file is
+  // measured by its names alone. Without messages nobody is asked: the file
+  // merges as without copies.
+  const bool own = !sent && !mark.IsEmpty() && freed.Stamped();
+  if (own && showMessages && !YesNo(kNoCopyQuestion, "Handheld Database", false)) return false;
+  MEMBER_CHECK check = CheckMembers(ReadHandheldRows(db, MemberNameFields()), sent ? &*sent : nullptr,
+                                    sent ? freed : CFreedPlaces(), own);
   if (!check.foreign.IsEmpty()) {
     if (showMessages)
       Error("Nothing was loaded from your handheld: " + check.foreign + ". " + kForeignFile, "Handheld Database");
     return false;
   }
-  // Without messages nobody is asked: the file merges as without copies.
-  if (!sent && showMessages && !YesNo(kNoCopyQuestion, "Handheld Database", false)) return false;
-  if (sent) CheckActivities(db, *sent, freed, check);
+  if (!sent && !own && showMessages && !YesNo(kNoCopyQuestion, "Handheld Database", false)) return false;
+  CheckActivities(db, sent ? &*sent : nullptr, freed, check);
+  const bool replaced = sent && freed.SetReplaced();
+  const std::vector<std::pair<HANDHELD_PLACE, int>> passed = PassedPlaces(check.passed);
   UploadState().passed = std::move(check.passed);
   if (sent) UploadState().sent = std::move(*sent);
   TakeUploadSnapshot(db);
@@ -1085,11 +1123,15 @@ bool ReadHandheldDatabase(bool showMessages) {
   // A long list goes after the dates the rank check listed in this upload.
   const IMPORT_CHECK& listed = UploadState().rankCheck;
   if (whole && showMessages && !check.named.empty())
-    TellPassedOver(check.named, listed.erased && listed.listWritten);
+    TellPassedOver(replaced ? kSetReplaced : kPassedOver, check.named, listed.erased && listed.listWritten);
   // The copies of the records before the upload are not needed any more.
   UploadState() = UPLOAD_STATE();
   // What an area without its right left unmerged is still news at the next
-  // sync.
-  if (whole && EveryUploadRight()) KeepReadBackCopy(mark);
+  // sync. The rows passed over stay so against the copy read back: the
+  // handheld still holds them.
+  if (whole && EveryUploadRight()) {
+    KeepReadBackCopy(mark);
+    if (!KeepHandheldNotes(mark, passed, replaced)) std::remove(HandheldCopyPath(mark));
+  }
   return changed && whole;
 }

@@ -275,19 +275,17 @@ TEST_F(TargetSafetyTest, ConvertingOverASetLeavesNoneOfItsMembersFiles) {
 }
 
 // Converted over the active set, every download the handheld may hold was
-// written from another set: before the switch, each kept copy gets the note
-// of every place of every kind, in place of the notes it had, so its rows
-// are passed over and named at the next Sync, never merged by name. An
-// archive converted alone, or a run that puts nothing in place, notes
-// nothing; notes that cannot be written take the copies with them, so the
-// next Sync asks first. The next start opens the set either way.
+// written from another set: right before the switch, each kept copy's notes
+// say that its set was replaced, so its rows are passed over and named at
+// the next Sync, never merged by name. An archive converted alone, or a run
+// that puts nothing in place, notes nothing; notes that cannot be read take
+// the copies with them, so the next Sync asks first. The next start opens
+// the set either way.
 TEST_F(TargetSafetyTest, ConvertingOverTheActiveSetNotesEveryPlaceForTheHandheldsKeptCopies) {
   const char kMark[] = "3-0123456789abcdef";
-  const std::string kEarlierNotes = std::string(kMark) + " scout 4\n";
-  std::string every;
-  for (const char* mark : {kMark, "unmarked"})
-    for (const char* kind : {"scout", "family", "adult", "counselor", "activity"})
-      every += std::string(mark) + " " + kind + " all\n";
+  const std::string kBody = std::string(kMark) + " begun\n" + kMark + " scout 4\nunmarked begun\n";
+  const std::string kEarlierNotes = kBody + "whole\n";
+  const std::string every = kBody + kMark + " replaced\nunmarked replaced\nwhole\n";
   struct {
     const char* name;
     int kind;

@@ -283,6 +283,7 @@ TEST_F(SembrixSession, AStartDownloadingAnotherSetThanItsOwnNotesItForTheHandhel
     std::filesystem::remove_all(HandheldFolder().GetString());
     ASSERT_TRUE(CreateFolder(HandheldFolder()));
     KeepHandheldCopy(NumberedHandheldCopyPath(1), kMark);
+    ASSERT_TRUE(BeginHandheldNotes(kMark));
     c.meanwhile();
     for (int answer : c.answers) QueueMessageBoxAnswer(answer);
     ASSERT_TRUE(StartSembrixSession(false));

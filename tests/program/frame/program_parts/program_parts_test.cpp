@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "library/foundation/builtin_settings.h"
+#include "library/foundation/data_location.h"
 #include "library/foundation/program_info.h"
 #include "platform/resources.h"
 #include "program/activities/activity_dlg.h"
@@ -135,6 +136,8 @@ const std::vector<SLOT>& Slots() {
        [] { return EveryCallHandedIn(ReportMailCalls()); }},
       {{"CouncilFileCalls"}, [] { return NoCallHandedIn(CouncilFileCalls()); },
        [] { return EveryCallHandedIn(CouncilFileCalls()); }},
+      {{"DataSwitchCalls"}, [] { return NoCallHandedIn(DataSwitchCalls()); },
+       [] { return EveryCallHandedIn(DataSwitchCalls()); }},
       {{"SembrixSettingsCalls"}, [] { return NoCallHandedIn(SembrixSettingsCalls()); },
        [] { return EveryCallHandedIn(SembrixSettingsCalls()); }},
   };
