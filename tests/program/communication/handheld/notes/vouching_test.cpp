@@ -1,0 +1,319 @@
+// The upload merges a handheld's row only where the program can vouch that
+// the place holds whom the download was written for: notes of the places
+// freed that cannot vouch for their copy, a set replaced by any means, and
+// a note that could not be kept each pass the rows over and name them, or
+// ask first, and never mix one member's or activity's values into another.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "library/foundation/data_location.h"
+#include "platform/files.h"
+#include "program/activities/activity_dlg.h"
+#include "program/activities/delete_activities_dlg.h"
+#include "program/administration/member_deletion.h"
+#include "program/communication/handheld/handheld_values.h"
+#include "program/records/handheld_freed_places.h"
+#include "tests/program/communication/handheld/upload_fixture.h"
+#include "tests/support/small_disk.h"
+
+namespace {
+
+const char kPassedOver[] =
+    "Handheld Database: Your handheld's changes to the following were not loaded: since the download each was "
+    "deleted on this computer, or another took its place.\n";
+const char kSetReplaced[] =
+    "Handheld Database: Your handheld's changes to the following were not loaded: since the download the data on "
+    "this computer were replaced (restored, converted, new data files or data from another folder), so none of them "
+    "can be taken for the member or activity your handheld was given.\n";
+const char kForeign[] = "another unit's";
+
+class HandheldVouching : public HandheldUpload {
+ protected:
+  // The download the handheld takes, and its edits: the counselor's phone,
+  // e-mail and city, the campout's location and a mark, and Carl's e-mail.
+  void DownloadAndEdit() {
+    ASSERT_TRUE(WriteHandheldDatabase(false));
+    mark = MarkOf(HandheldDatabasePath());
+    ASSERT_FALSE(mark.IsEmpty());
+    Edit("UPDATE MBC SET Phone1 = '555-0199', Email = 'pat@hand.example', City = 'Newtown' WHERE ZELRecno = 0");
+    Edit("UPDATE Activities SET Location = 'Trail Beta north loop' WHERE ZELRecno = " + std::to_string(campout));
+    Edit("UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0");
+  }
+
+  // The counselor deleted and a newcomer of the same first name in his
+  // place; the campout deleted and a meeting in its slot. The boxes the
+  // deletes showed; told: the counselor's delete tells of its note.
+  std::vector<std::string> ReplaceCounselorAndCampout(bool told = false) {
+    std::vector<std::string> boxes;
+    [&] {
+    MBCIndex.Current = MBCIndex.GetIndex(kCounselor);
+    QueueMessageBoxAnswer(IDYES);
+    if (told) QueueMessageBoxAnswer(IDOK);
+    ASSERT_TRUE(DeleteMBC());
+    MBCData.Reset();
+    CopyText(MBCData.Name.First, "Pat");
+    CopyText(MBCData.Name.Nickname, "Pat");
+    CopyText(MBCData.Name.Last, "Newman");
+    MBCData.AdultLink = MBCData.RelativeLink = MBCData.POCLink = -1;
+    ASSERT_EQ(MBCIndex.Order[MBCIndex.Add("Newman", "Pat", false, -1)], kCounselor);
+    ASSERT_TRUE(MBCData.Write(kCounselor) && MBCIndex.Write());
+    ASSERT_TRUE(Activity.Read());
+    Activity.Current = Activity.GetIndex(campout);
+    QueueMessageBoxAnswer(IDYES);
+    ASSERT_TRUE(DeleteActivity());
+    ASSERT_EQ(AddActivity("20240601", "Meeting", "7:00 PM", "", 10, [] {}), campout);
+    ASSERT_TRUE(Activity.Write());
+    }();
+    boxes = MessageBoxLines();
+    ClearMessageBoxes();
+    return boxes;
+  }
+
+  // What the newcomers hold where the handheld changed their places' rows.
+  std::vector<std::string> Newcomers() {
+    EXPECT_TRUE(MBCData.Read(kCounselor));
+    EXPECT_TRUE(Activity.Read());
+    return {MBCData.Name.Last, MBCData.Phone[0].Number, MBCData.Email1, MBCData.Address.City,
+            Activity.Location[campout]};
+  }
+  static std::vector<std::string> Untouched() { return {"Newman", "", "", "", "Camp Wood"}; }
+
+  // Carl's e-mail, the counselor's first phone and the campout's location:
+  // what the handheld's edits would change.
+  std::vector<std::string> Unmerged() {
+    EXPECT_TRUE(MBCData.Read(kCounselor));
+    EXPECT_TRUE(Activity.Read());
+    return {CarlsEmail(), MBCData.Phone[0].Number, Activity.Location[campout]};
+  }
+
+  std::string CarlsEmail() {
+    EXPECT_TRUE(ScoutData.Read(kScout));
+    return ScoutData.Email1;
+  }
+
+  static std::string Named() {
+    return "\nMerit badge counselor \"Adams, Pat\"\nActivity \"Camping\" of " +
+           HandheldShortDate(kCampoutDate).str();
+  }
+
+  CString mark;
+};
+
+// Notes that cannot vouch for the copy (deleted, emptied, a line that is no
+// note, cut short, a link, a folder), spoilt before the delete or after it:
+// the Sync asks the question a missing copy brings, never calls the unit's
+// own file another unit's, and on Yes passes the newcomer's rows over and
+// names them; what it can vouch for (Carl, still himself) comes in.
+TEST_F(HandheldVouching, NotesThatCannotVouchForTheirCopyMixNothing) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  const CString elsewhere = JoinPath(MakeTempFolder("notes-elsewhere"), "freed");
+  const char* const kinds[] = {"deleted", "emptied", "a line that is no note", "cut short",
+                               "a dangling link", "a link to a whole copy", "a folder"};
+  bool first = true;
+  for (const char* kind : kinds)
+    for (const bool beforeDelete : {true, false}) {
+      SCOPED_TRACE(std::string(kind) + (beforeDelete ? ", before the delete" : ", after the delete"));
+      if (!first) {
+        TearDown();
+        SetUp();
+      }
+      first = false;
+      DownloadAndEdit();
+      const auto spoil = [&] {
+        const CString notes = HandheldNotesPath();
+        const std::string bytes = ReadBytes(notes), name = kind;
+        ASSERT_NE(bytes.find("whole"), std::string::npos);
+        std::filesystem::remove_all(notes.str());
+        if (name == "emptied") ASSERT_TRUE(WriteBytes(notes, ""));
+        if (name == "a line that is no note") ASSERT_TRUE(WriteBytes(notes, "Myers Emily 7\n" + bytes));
+        if (name == "cut short") ASSERT_TRUE(WriteBytes(notes, bytes.substr(0, bytes.size() - 3)));
+        if (name == "a dangling link") ASSERT_EQ(symlink(elsewhere + ".gone", notes), 0);
+        if (name == "a link to a whole copy") {
+          ASSERT_TRUE(WriteBytes(elsewhere, bytes));
+          ASSERT_EQ(symlink(elsewhere, notes), 0);
+        }
+        if (name == "a folder") ASSERT_TRUE(CreateFolder(notes));
+      };
+      if (beforeDelete) spoil();
+      ReplaceCounselorAndCampout();
+      if (!beforeDelete) spoil();
+      QueueMessageBoxAnswer(IDYES);
+      QueueMessageBoxAnswer(IDOK);
+      Upload();
+      EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{kNoCopyQuestion, kPassedOver + Named()}));
+      EXPECT_EQ(Newcomers(), Untouched());
+      EXPECT_EQ(CarlsEmail(), "carl@hand.example");
+    }
+}
+
+// A set put in place of the one the download was written from (a restore,
+// a conversion, the start's switch to another folder, or an older copy of
+// the folder put back while the program was closed): every row is passed
+// over and named, and the box says the set was replaced, not that each was
+// deleted.
+TEST_F(HandheldVouching, ASetReplacedSinceTheDownloadPassesEveryRowOverAndSaysSo) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  const CString older = MakeTempFolder("older-data");
+  for (const char* how : {"noted", "an older copy of the folder put back"}) {
+    SCOPED_TRACE(how);
+    if (std::string(how) != "noted") {
+      TearDown();
+      SetUp();
+    }
+    // An earlier download, and the folder as it stood after it.
+    ASSERT_TRUE(WriteHandheldDatabase(false));
+    std::filesystem::remove_all(older.str());
+    std::filesystem::copy(active.str(), older.str(), std::filesystem::copy_options::recursive);
+    DownloadAndEdit();
+    if (std::string(how) == "noted") {
+      ASSERT_TRUE(NoteReplacedSet());
+    } else {
+      std::filesystem::copy(older.str(), active.str(),
+                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    QueueMessageBoxAnswer(IDOK);
+    Upload();
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 1u) << testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0].rfind(kSetReplaced, 0), 0u) << boxes[0];
+    EXPECT_EQ(boxes[0].find("was deleted on this"), std::string::npos);
+    EXPECT_NE(boxes[0].find("Merit badge counselor \"Adams, Pat\""), std::string::npos);
+    EXPECT_EQ(Unmerged(), (std::vector<std::string>{"", "", "Camp Wood"}));
+    // The next Sync of the handheld, still without a download, passes them
+    // over again.
+    ClearMessageBoxes();
+    Edit("UPDATE Scouts SET Allergies = 'Dust' WHERE ZELRecno = 0");
+    QueueMessageBoxAnswer(IDOK);
+    Upload();
+    EXPECT_EQ(MessageBoxLines().size(), 1u);
+    EXPECT_EQ(Unmerged(), (std::vector<std::string>{"", "", "Camp Wood"}));
+    ASSERT_TRUE(ScoutData.Read(kScout));
+    EXPECT_STREQ(ScoutData.Allergies, "");
+  }
+}
+
+// The start's search switching the data to another folder notes it before
+// the location is saved; the switch refused by its own note (the copies
+// can neither be noted for nor removed) keeps the location.
+TEST_F(HandheldVouching, TheStartsSwitchToAnotherFolderNotesTheSetReplaced) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  DownloadAndEdit();
+  const CString copy = MakeTempFolder("copy-of-data");
+  std::filesystem::copy(active.str(), copy.str(), std::filesystem::copy_options::recursive);
+  const CString was = FileDir[1];
+  ConfigFileName = "config.zel";
+  QueueMessageBoxAnswer(IDYES);  // "Save new location?"
+  ASSERT_TRUE(UpdateDataLocation("UnitInfo", copy));
+  EXPECT_EQ(CString(FileDir[1]), copy);
+  EXPECT_TRUE(CFreedPlaces(mark).SetReplaced());
+  EXPECT_TRUE(CFreedPlaces(mark).Usable());
+  CopyText(FileDir[1], was);
+  ASSERT_TRUE(ConfigFile(1));
+}
+
+// The QV-Hikora folder read-only while the counselor is deleted: one box
+// names the notes file, the copy and why; the delete changes nothing, and
+// once the folder is writable the next Sync merges into him as before.
+TEST_F(HandheldVouching, ANoteThatCanNeitherBeWrittenNorTakeItsCopyStopsTheDelete) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  DownloadAndEdit();
+  const std::string notes = ReadBytes(HandheldNotesPath());
+  const auto before = DataFiles();
+  {
+    CReadOnlyMount readOnly(HandheldFolder());
+    if (!readOnly.Available()) GTEST_SKIP() << readOnly.Hint();
+    MBCIndex.Current = MBCIndex.GetIndex(kCounselor);
+    QueueMessageBoxAnswer(IDYES);
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(DeleteMBC());
+  }
+  const std::string readOnlyWords = "The disk is read-only, so nothing can be saved on it.";
+  EXPECT_EQ(MessageBoxLines(),
+            (std::vector<std::string>{
+                "Delete MBC: Delete " + MBCIndex.GetName(kCounselor).str() + "?",
+                "Handheld Database: Quorvane could not note this change for your handheld in\n" +
+                    HandheldNotesPath().str() + "\n\n" + readOnlyWords +
+                    "\n\nNor could it remove the copy of a handheld download in\n" +
+                    HandheldCopyPath(mark).str() + "\n\n" + readOnlyWords +
+                    "\n\nNothing was changed. Make the QV-Hikora folder writable, then try again."}));
+  EXPECT_TRUE(DataFiles() == before);
+  EXPECT_TRUE(ReadBytes(HandheldNotesPath()) == notes);
+  EXPECT_GT(MBCIndex.GetIndex(kCounselor), 0);
+  ClearMessageBoxes();
+  Upload();
+  ASSERT_TRUE(MBCData.Read(kCounselor));
+  EXPECT_STREQ(MBCData.Phone[0].Number, "555-0199");
+}
+
+// Notes that cannot be written while their copy can go: the delete goes on
+// and says why; the Sync then asks the missing copy's question, never takes
+// the unit's own file for another unit's, and names the newcomer's rows.
+TEST_F(HandheldVouching, ANoteThatCouldNotBeWrittenAsksAtTheSyncNeverCallsTheFileAnotherUnits) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  DownloadAndEdit();
+  // Whatever stands in the place of the notes' work file stops their write.
+  ASSERT_TRUE(CreateFolder(ReplacementTempPath(HandheldNotesPath())));
+  const std::vector<std::string> told = ReplaceCounselorAndCampout(true);
+  ASSERT_EQ(told.size(), 3u) << testing::PrintToString(told);
+  EXPECT_EQ(told[1].rfind("Handheld Database: Quorvane could not note this change for your handheld in\n" +
+                              HandheldNotesPath().str() + "\n\n",
+                          0),
+            0u);
+  EXPECT_NE(told[1].find("\n\nThe copies of your handheld's downloads were removed instead: the next Sync will ask "
+                         "before it loads your handheld's data."),
+            std::string::npos);
+  EXPECT_FALSE(FileExists(HandheldCopyPath(mark)));
+  ASSERT_TRUE(std::filesystem::remove(ReplacementTempPath(HandheldNotesPath()).str()));
+  QueueMessageBoxAnswer(IDYES);
+  QueueMessageBoxAnswer(IDOK);
+  Upload();
+  const std::vector<std::string> boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+  EXPECT_EQ(boxes[0], kNoCopyQuestion);
+  EXPECT_EQ(boxes[1], kPassedOver + Named());
+  for (const std::string& box : boxes) EXPECT_EQ(box.find(kForeign), std::string::npos);
+  EXPECT_EQ(Newcomers(), Untouched());
+  EXPECT_EQ(CarlsEmail(), "carl@hand.example");
+}
+
+// Delete Activities over many activities notes their places at once, each
+// freed for the copy; where the note cannot be kept, one box for them all
+// and none deleted.
+TEST_F(HandheldVouching, ACommandThatFreesManyPlacesNotesThemAtOnce) {
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  mark = MarkOf(HandheldDatabasePath());
+  ASSERT_TRUE(Activity.Read());
+  std::vector<int> slots;
+  for (int day = 1; day <= 40; ++day) {
+    CString date;
+    date.Format("200901%02d", day % 28 + 1);
+    slots.push_back(AddActivity(date, "Camping", "7:00 PM", "", 10, [] {}));
+    CopyText(Activity.Level[slots.back()], "Troop");
+  }
+  ASSERT_TRUE(Activity.Write());
+  const ACTIVITY_DELETION upTo2009{"", "20091231", {"Camping"}, {"Troop"}};
+  {
+    CReadOnlyMount readOnly(HandheldFolder());
+    if (!readOnly.Available()) GTEST_SKIP() << readOnly.Hint();
+    const auto before = DataFiles();
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_EQ(DeleteQualifyingActivities(upTo2009), -1);
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 1u) << testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0].rfind("Handheld Database: Quorvane could not note this change", 0), 0u);
+    EXPECT_TRUE(DataFiles() == before);
+    ClearMessageBoxes();
+  }
+  ASSERT_EQ(DeleteQualifyingActivities(upTo2009), 40);
+  EXPECT_TRUE(MessageBoxLines().empty());
+  const CFreedPlaces freed(mark);
+  for (int slot : slots) EXPECT_TRUE(freed.Freed(HANDHELD_PLACE::Activity, slot)) << slot;
+  EXPECT_FALSE(freed.Freed(HANDHELD_PLACE::Activity, meeting));
+}
+
+}  // namespace
