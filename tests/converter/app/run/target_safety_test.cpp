@@ -277,8 +277,9 @@ TEST_F(TargetSafetyTest, ConvertingOverASetLeavesNoneOfItsMembersFiles) {
 // Converted over the active set, every download the handheld may hold was
 // written from another set: right before the switch, each kept copy's notes
 // say that its set was replaced, so its rows are passed over and named at
-// the next Sync, never merged by name. An archive converted alone, or a run
-// that puts nothing in place, notes nothing; notes that cannot be read take
+// the next Sync, never merged by name. An archive converted alone, a run
+// that puts nothing in place, or one whose switch is refused leaves the
+// notes byte for byte as they were; notes that cannot be read take
 // the copies with them, so the next Sync asks first. The next start opens
 // the set either way.
 TEST_F(TargetSafetyTest, ConvertingOverTheActiveSetNotesEveryPlaceForTheHandheldsKeptCopies) {
@@ -290,14 +291,16 @@ TEST_F(TargetSafetyTest, ConvertingOverTheActiveSetNotesEveryPlaceForTheHandheld
     const char* name;
     int kind;
     bool fails;
+    bool refused;        // the switch refused (the disk fails as an earlier file is set aside)
     bool notesBlocked;   // a folder in the notes' place
     std::string notes;   // afterwards
     bool copiesKept;
   } const cases[] = {
-      {"the active set", 1, false, false, every, true},
-      {"an archive alone", 2, false, false, kEarlierNotes, true},
-      {"a run that puts nothing in place", 1, true, false, kEarlierNotes, true},
-      {"notes that cannot be written", 1, false, true, "", false},
+      {"the active set", 1, false, false, false, every, true},
+      {"an archive alone", 2, false, false, false, kEarlierNotes, true},
+      {"a run that puts nothing in place", 1, true, false, false, kEarlierNotes, true},
+      {"a switch refused", 1, false, true, false, kEarlierNotes, true},
+      {"notes that cannot be written", 1, false, false, true, "", false},
   };
   const CString later = MakeTempFolder("later");
   for (const auto& c : cases) {
@@ -320,8 +323,14 @@ TEST_F(TargetSafetyTest, ConvertingOverTheActiveSetNotesEveryPlaceForTheHandheld
     SetFileNames2005(c.kind == 1 ? ".qv3" : ".qv3a");
     ConversionSteps().from2005 = c.fails ? Step(false, 0) : saved_.from2005;
     if (c.fails) QueueMessageBoxAnswer(IDOK);  // the step's failure
+    if (c.refused) {
+      QueueMessageBoxAnswer(IDOK);  // the switch's refusal
+      SetDiskStepHook([](int, const char* what) { return std::strcmp(what, "keep old file") != 0; });
+    }
     bool hadErrors = false, aborted = false;
-    EXPECT_EQ(ConvertIntoTarget(later, target, c.kind, nullptr, "failed", hadErrors, aborted), !c.fails);
+    EXPECT_EQ(ConvertIntoTarget(later, target, c.kind, nullptr, "failed", hadErrors, aborted),
+              !c.fails && !c.refused);
+    SetDiskStepHook(nullptr);
     if (!c.notesBlocked) EXPECT_EQ(ReadBytes(HandheldNotesPath()), c.notes);
     EXPECT_EQ(FileExists(NumberedHandheldCopyPath(3)), c.copiesKept);
     EXPECT_EQ(FileExists(HandheldCopyPath(CString())), c.copiesKept);
