@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "library/foundation/globals.h"
 #include "library/services/sembrix.h"
 #include "library/services/sembrix_dialogs.h"
 #include "platform/clock.h"
@@ -168,7 +173,7 @@ protected:
 struct InterleaveCase {
   const char* name;
   bool leeTakesBetween;    // Lee's whole take between Pat's look and Pat's take
-  bool guardLeft;          // the folder of a take that broke off is on the server
+  bool guardLeft;          // the folder of a take that broke off is on the server, no mark in it
   bool patHolds;
   const char* told;        // what Pat is told, from its start
 };
@@ -177,9 +182,9 @@ TEST_F(SembrixLock, TakesThatInterleaveLeaveOneHolderAndTellTheOtherWhoHoldsIt) 
   const InterleaveCase cases[] = {
       {"Lee's take between Pat's look and take", true, false, false,
        "The data files are currently in use by another person and cannot be updated.\n\nLocked By:  Lee Scouter"},
-      // Somebody's take broke off: Pat waits for it, then hears of it; Unlock
-      // Database clears it (below).
-      {"a take broke off", false, true, false, "Another leader is taking the Sembrix database at this moment."},
+      // Somebody's take broke off (an earlier edition's guard holds no mark):
+      // Pat waits while it stands still, then takes it over.
+      {"a take broke off", false, true, true, nullptr},
       {"nobody in between", false, false, true, nullptr},
   };
   for (const InterleaveCase& c : cases) {
@@ -210,15 +215,50 @@ TEST_F(SembrixLock, TakesThatInterleaveLeaveOneHolderAndTellTheOtherWhoHoldsIt) 
       EXPECT_EQ(boxes[0].first.rfind(c.told, 0), 0u) << boxes[0].first;
       EXPECT_EQ(boxes[0].second, "Info");
     }
-    if (c.guardLeft) {
-      EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel.lock"}) << "another's guard stays";
-      first.ClearLockGuard();
-      EXPECT_TRUE(first.LockFiles(kPat, kPatEmail, kPatPhone));
-    }
     EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"}) << "no guard left behind";
     first.Logoff(false);
     ASSERT_TRUE(lee.UnlockFiles(kLee, kLeeEmail, kLeePhone));
   }
+}
+
+// A take killed while the server held its store of the record: its guard,
+// its mark in it, stays. Another leader's take waits while the mark stands
+// still and then takes the guard over, without a word; the lock is his
+// alone.
+TEST_F(SembrixLock, AGuardLeftByAKilledTakeIsTakenOverOnceItsMarkStoodStill) {
+  CFtpPeer holding;
+  PeerOptions held = options;
+  held.stalled = {"STOR:1"};
+  ASSERT_TRUE(holding.Start(held));
+  const auto logOn = [&](CSembrix& sembrix) {
+    return sembrix.Logon("localhost", held.user.c_str(), Stored(held.password.c_str()), holding.Port(), 1, "", false);
+  };
+  const CString otherHome = MakeTempFolder("killed_take_home");
+  const pid_t taker = fork();
+  ASSERT_GE(taker, 0);
+  if (taker == 0) {
+    std::strcpy(FileDir[0], otherHome);
+    CSembrix killed(nullptr, "Leader Lee");
+    if (logOn(killed)) killed.LockFiles(kLee, kLeeEmail, kLeePhone);
+    _exit(0);
+  }
+  for (int wait = 0; holding.Count("STOR") == 0 && wait < 3000; ++wait) usleep(10000);
+  ASSERT_EQ(kill(taker, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(taker, &status, 0), taker);
+  ASSERT_EQ(holding.Files(), std::vector<std::string>{"status.zel.lock"}) << "the killed take's guard";
+  ASSERT_EQ(holding.Files("status.zel.lock").size(), 1u) << "its holder's mark";
+
+  CSembrix next(nullptr, "Leader Pat");
+  ASSERT_TRUE(logOn(next));
+  EXPECT_TRUE(next.LockFiles(kPat, kPatEmail, kPatPhone));
+  EXPECT_EQ(MessageBoxPairs(), Boxes{});
+  EXPECT_EQ(holding.Files(), std::vector<std::string>{"status.zel"}) << "the guard given back";
+  EXPECT_EQ(std::string(ReadBytes(JoinPath(holding.Root(), "status.zel")).c_str() + 1), kPat);
+  CSembrix another(nullptr, "Leader Lee");
+  ASSERT_TRUE(logOn(another));
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(another.LockFiles(kLee, kLeeEmail, kLeePhone)) << "never two holders";
 }
 
 // A read that fails under the guard logs off; the guard goes all the same, on
