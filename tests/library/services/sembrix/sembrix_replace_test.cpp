@@ -4,6 +4,7 @@
 // on a slow server. A list that cannot be read is left for a later log-on,
 // and one that names anything but the set's files is not acted on.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -248,6 +249,98 @@ TEST_F(SembrixReplace, AListThatCannotBeReadLeavesTheFolderForTheLogOnThatReadsI
     }
 }
 
+// What a settling that did not finish tells: the step the server refused.
+std::string Refused(const std::string& step) {
+  return "Info: An earlier upload to the FTP site was cut short, and Quorvane could not complete or undo it now.\n\n"
+         "The FTP site refused to " +
+         step +
+         ".\n\nSo that earlier and newer files are not read together, nothing of the online copy was read. The "
+         "upload is completed or undone the next time Quorvane logs on to the FTP site.";
+}
+
+struct RefusedStep {
+  const char* name;
+  const char* refused;  // the command the server refuses
+  std::string step;     // as the leader is told
+  Folder before;
+  Folder left;   // what the refused log-on leaves
+  Folder after;  // what the next log-on settles
+};
+
+// An exit's upload of the data, the archives and the pictures, all of which
+// stood before, cut at its first rename.
+Folder CutAtItsFirstRename(const char* archive = "newA.") {
+  return {{"replacing.zel", "QV4Data.bak 5 1\nQV4Archive.bak 5 1\nQV4DataPhoto.bak 5 1\nend\n"},
+          {"QV4Data.bak", "oldD."},
+          {"QV4Data.bak.new", "newD."},
+          {"QV4Archive.bak", "oldA."},
+          {"QV4Archive.bak.new", archive},
+          {"QV4DataPhoto.bak", "oldP."},
+          {"QV4DataPhoto.bak.new", "newP."}};
+}
+
+// The settling's renames in turn (QV4Data.bak aside and in, QV4Archive.bak,
+// QV4DataPhoto.bak, or the list that sends the earlier set back) and its
+// removals, each refused once: the log-on fails, told which step; the
+// folder keeps every copy and the list, so that the next log-on finishes
+// the settling the same way, one whole set.
+TEST_F(SembrixReplace, ASettlingStepTheServerRefusesIsToldAndTheNextLogOnFinishesIt) {
+  REQUIRE_FTP_PEER();
+  const Folder fresh = {{"QV4Archive.bak", "newA."}, {"QV4Data.bak", "newD."}, {"QV4DataPhoto.bak", "newP."}};
+  const Folder earlier = {{"QV4Archive.bak", "oldA."}, {"QV4Data.bak", "oldD."}, {"QV4DataPhoto.bak", "oldP."}};
+  const auto with = [](Folder folder, const Folder& changes) {
+    for (const auto& [name, content] : changes)
+      if (content.empty())
+        folder.erase(name);
+      else
+        folder[name] = content;
+    return folder;
+  };
+  const Folder dataIn = with(CutAtItsFirstRename(),
+                             {{"QV4Data.bak.old", "oldD."}, {"QV4Data.bak", "newD."}, {"QV4Data.bak.new", ""}});
+  const Folder archiveIn = with(dataIn, {{"QV4Archive.bak.old", "oldA."}, {"QV4Archive.bak", "newA."},
+                                         {"QV4Archive.bak.new", ""}});
+  const Folder allIn = with(archiveIn, {{"QV4DataPhoto.bak.old", "oldP."}, {"QV4DataPhoto.bak", "newP."},
+                                        {"QV4DataPhoto.bak.new", ""}});
+  const RefusedStep steps[] = {
+      {"the data aside", "RNTO:1", "rename QV4Data.bak to QV4Data.bak.old", CutAtItsFirstRename(),
+       CutAtItsFirstRename(), fresh},
+      {"the new data in", "RNTO:2", "rename QV4Data.bak.new to QV4Data.bak", CutAtItsFirstRename(),
+       with(CutAtItsFirstRename(), {{"QV4Data.bak.old", "oldD."}, {"QV4Data.bak", ""}}), fresh},
+      {"the archives aside", "RNTO:3", "rename QV4Archive.bak to QV4Archive.bak.old", CutAtItsFirstRename(), dataIn,
+       fresh},
+      {"the pictures aside", "RNTO:5", "rename QV4DataPhoto.bak to QV4DataPhoto.bak.old", CutAtItsFirstRename(),
+       archiveIn, fresh},
+      {"an earlier copy's removal", "DELE:1", "delete QV4Data.bak.old", CutAtItsFirstRename(), allIn, fresh},
+      {"the list's removal", "DELE:4", "delete replacing.zel", CutAtItsFirstRename(),
+       with(fresh, {{"replacing.zel", CutAtItsFirstRename().at("replacing.zel")}}), fresh},
+      {"the list that sends the earlier set back", "RNTO:1", "rename replacing.zel to restoring.zel",
+       CutAtItsFirstRename("ne"), CutAtItsFirstRename("ne"), earlier},
+  };
+  for (const RefusedStep& c : steps) {
+    SCOPED_TRACE(c.name);
+    PeerOptions faults = options;
+    faults.refused = {c.refused};
+    CFtpPeer peer;
+    ASSERT_TRUE(peer.Start(faults));
+    Place(peer, c.before);
+    RecordedMessageBoxes().clear();
+    {
+      CSembrix sembrix(nullptr, "");
+      EXPECT_FALSE(LogOn(sembrix, peer));
+      EXPECT_TRUE(sembrix.SettlingLeft());
+      EXPECT_FALSE(sembrix.Connected()) << "nothing read";
+    }
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{Refused(c.step)});
+    EXPECT_EQ(Found(peer), c.left);
+
+    RecordedMessageBoxes().clear();
+    LogOnAndOff(peer);
+    EXPECT_EQ(Found(peer), c.after) << "settled by the next log-on";
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  }
+}
+
 // A list naming the unit's own files, the lock record and a path beside the
 // set's files is no list of ours, whether its sizes would put the new set in
 // or send the earlier one back: nothing is deleted or renamed for it, and the
@@ -356,6 +449,63 @@ TEST_F(SembrixReplace, ALogOnWaitsForTheGuardWhileItsHolderRenamesOnASlowServer)
   EXPECT_GT(Received(peer, "MKD status.zel.lock"), 2) << "the other home met the guard";
   EXPECT_EQ(Received(peer, "RMD status.zel.lock"), 2) << "each gave it back; nobody took it over";
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+}
+
+// A leader's exit puts the data and the pictures in place on a server that
+// carries out each RNTO late, and his computer stops (goes to sleep) in the
+// first rename. Another home's log-on, past the wait, takes the guard over
+// and puts the new set in, whole at once. The leader's computer goes on: it
+// renames and removes nothing more, finds its set in place and says what
+// happened.
+TEST_F(SembrixReplace, AHolderStoppedPastTheWaitChangesNothingMoreAndIsTold) {
+  REQUIRE_FTP_PEER();
+  options.slowed = {"RNTO:0.5"};
+  CFtpPeer peer;
+  ASSERT_TRUE(peer.Start(options));
+  Place(peer, {{"QV4Data.bak", "oldD."}, {"QV4DataPhoto.bak", "oldP."}});
+  const CString leaderHome = MakeTempFolder("sleeping_leader");
+  const pid_t leader = fork();
+  ASSERT_GE(leader, 0);
+  if (leader == 0) {
+    std::strcpy(FileDir[0], leaderHome);
+    CSembrix sembrix(nullptr, "");
+    if (!LogOn(sembrix, peer)) _exit(2);
+    for (const auto& [name, content] : Folder{{"QV4Data.bak", "newD."}, {"QV4DataPhoto.bak", "newP."}})
+      if (!WriteBytes(JoinPath(CSembrix::TempFolder(), name.c_str()), content) || !sembrix.Send(name.c_str(), ""))
+        _exit(3);
+    const bool placed = sembrix.ReplaceSet({"QV4Data.bak", "QV4DataPhoto.bak"});
+    sembrix.Logoff(false);
+    std::string told;
+    for (const std::string& line : MessageBoxLines()) told += line + "\n";
+    _exit(WriteBytes(JoinPath(leaderHome, "told.txt"), told) ? (placed ? 0 : 1) : 4);
+  }
+  const auto received = [&peer](const char* command) {
+    const std::vector<std::string> commands = peer.Commands();
+    return std::find(commands.begin(), commands.end(), command) != commands.end();
+  };
+  for (int wait = 0; !received("RNTO QV4Data.bak.old") && wait < 3000; ++wait) usleep(1000);
+  ASSERT_EQ(kill(leader, SIGSTOP), 0);
+
+  LogOnAndOff(peer);
+  const Folder whole = {{"QV4Data.bak", "newD."}, {"QV4DataPhoto.bak", "newP."}};
+  EXPECT_EQ(Found(peer), whole) << "the new set whole at once";
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  const size_t before = peer.Commands().size();
+
+  ASSERT_EQ(kill(leader, SIGCONT), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(leader, &status, 0), leader);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the set in place: " << status;
+  EXPECT_EQ(ReadBytes(JoinPath(leaderHome, "told.txt")),
+            "Info: This computer did not answer for a while (it may have been asleep) while Quorvane was putting your "
+            "upload in place, and another leader's Quorvane took the work over meanwhile. So that nobody's work is "
+            "changed, Quorvane stopped and changed nothing more on the FTP site.\n\nYour upload is in place on the "
+            "FTP site all the same: the other leader's Quorvane completed it.\n");
+  const std::vector<std::string> commands = peer.Commands();
+  for (size_t i = before; i < commands.size(); ++i)
+    for (const char* verb : {"RNFR", "RNTO", "DELE", "STOR"})
+      EXPECT_NE(commands[i].rfind(verb, 0), 0u) << commands[i] << ": changed after its guard was taken over";
+  EXPECT_EQ(Found(peer), whole);
 }
 
 }  // namespace
