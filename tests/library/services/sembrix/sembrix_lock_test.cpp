@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "library/foundation/globals.h"
 #include "library/services/sembrix.h"
 #include "library/services/sembrix_dialogs.h"
 #include "platform/clock.h"
@@ -187,6 +182,8 @@ TEST_F(SembrixLock, TakesThatInterleaveLeaveOneHolderAndTellTheOtherWhoHoldsIt) 
       {"a take broke off", false, true, true, nullptr},
       {"nobody in between", false, false, true, nullptr},
   };
+  // Nobody renews the guard left behind: a second of stillness tells.
+  SetSembrixGuardSilence(1);
   for (const InterleaveCase& c : cases) {
     SCOPED_TRACE(c.name);
     ClearMessageBoxes();
@@ -219,46 +216,6 @@ TEST_F(SembrixLock, TakesThatInterleaveLeaveOneHolderAndTellTheOtherWhoHoldsIt) 
     first.Logoff(false);
     ASSERT_TRUE(lee.UnlockFiles(kLee, kLeeEmail, kLeePhone));
   }
-}
-
-// A take killed while the server held its store of the record: its guard,
-// its mark in it, stays. Another leader's take waits while the mark stands
-// still and then takes the guard over, without a word; the lock is his
-// alone.
-TEST_F(SembrixLock, AGuardLeftByAKilledTakeIsTakenOverOnceItsMarkStoodStill) {
-  CFtpPeer holding;
-  PeerOptions held = options;
-  held.stalled = {"STOR:1"};
-  ASSERT_TRUE(holding.Start(held));
-  const auto logOn = [&](CSembrix& sembrix) {
-    return sembrix.Logon("localhost", held.user.c_str(), Stored(held.password.c_str()), holding.Port(), 1, "", false);
-  };
-  const CString otherHome = MakeTempFolder("killed_take_home");
-  const pid_t taker = fork();
-  ASSERT_GE(taker, 0);
-  if (taker == 0) {
-    std::strcpy(FileDir[0], otherHome);
-    CSembrix killed(nullptr, "Leader Lee");
-    if (logOn(killed)) killed.LockFiles(kLee, kLeeEmail, kLeePhone);
-    _exit(0);
-  }
-  for (int wait = 0; holding.Count("STOR") == 0 && wait < 3000; ++wait) usleep(10000);
-  ASSERT_EQ(kill(taker, SIGKILL), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(taker, &status, 0), taker);
-  ASSERT_EQ(holding.Files(), std::vector<std::string>{"status.zel.lock"}) << "the killed take's guard";
-  ASSERT_EQ(holding.Files("status.zel.lock").size(), 1u) << "its holder's mark";
-
-  CSembrix next(nullptr, "Leader Pat");
-  ASSERT_TRUE(logOn(next));
-  EXPECT_TRUE(next.LockFiles(kPat, kPatEmail, kPatPhone));
-  EXPECT_EQ(MessageBoxPairs(), Boxes{});
-  EXPECT_EQ(holding.Files(), std::vector<std::string>{"status.zel"}) << "the guard given back";
-  EXPECT_EQ(std::string(ReadBytes(JoinPath(holding.Root(), "status.zel")).c_str() + 1), kPat);
-  CSembrix another(nullptr, "Leader Lee");
-  ASSERT_TRUE(logOn(another));
-  QueueMessageBoxAnswer(IDOK);
-  EXPECT_FALSE(another.LockFiles(kLee, kLeeEmail, kLeePhone)) << "never two holders";
 }
 
 // A read that fails under the guard logs off; the guard goes all the same, on

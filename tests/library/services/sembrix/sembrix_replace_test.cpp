@@ -460,6 +460,8 @@ TEST_F(SembrixReplace, ALogOnWaitsForTheGuardWhileItsHolderRenamesOnASlowServer)
 TEST_F(SembrixReplace, AHolderStoppedPastTheWaitChangesNothingMoreAndIsTold) {
   REQUIRE_FTP_PEER();
   options.slowed = {"RNTO:0.5"};
+  // Its holder is stopped: a second of stillness tells.
+  SetSembrixGuardSilence(1);
   CFtpPeer peer;
   ASSERT_TRUE(peer.Start(options));
   Place(peer, {{"QV4Data.bak", "oldD."}, {"QV4DataPhoto.bak", "oldP."}});
@@ -506,6 +508,45 @@ TEST_F(SembrixReplace, AHolderStoppedPastTheWaitChangesNothingMoreAndIsTold) {
     for (const char* verb : {"RNFR", "RNTO", "DELE", "STOR"})
       EXPECT_NE(commands[i].rfind(verb, 0), 0u) << commands[i] << ": changed after its guard was taken over";
   EXPECT_EQ(Found(peer), whole);
+}
+
+// A lock take killed while the server held its store of the record: its
+// guard, its mark in it, stays. Another leader's take waits while the mark
+// stands still and then takes the guard over, without a word; the lock is
+// his alone.
+TEST_F(SembrixReplace, AGuardLeftByAKilledLockTakeIsTakenOverOnceItsMarkStoodStill) {
+  REQUIRE_FTP_PEER();
+  options.stalled = {"STOR:1"};
+  // Nobody renews the guard left behind: a second of stillness tells.
+  SetSembrixGuardSilence(1);
+  CFtpPeer peer;
+  ASSERT_TRUE(peer.Start(options));
+  const CString otherHome = MakeTempFolder("killed_take_home");
+  const pid_t taker = fork();
+  ASSERT_GE(taker, 0);
+  if (taker == 0) {
+    std::strcpy(FileDir[0], otherHome);
+    CSembrix killed(nullptr, "Leader Lee");
+    if (LogOn(killed, peer)) killed.LockFiles("Lee Scouter", "lee@example.org", "555-0202");
+    _exit(0);
+  }
+  for (int wait = 0; peer.Count("STOR") == 0 && wait < 3000; ++wait) usleep(10000);
+  ASSERT_EQ(kill(taker, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(taker, &status, 0), taker);
+  ASSERT_EQ(peer.Files(), std::vector<std::string>{kGuard}) << "the killed take's guard";
+  ASSERT_EQ(peer.Files(kGuard).size(), 1u) << "its holder's mark";
+
+  CSembrix next(nullptr, "Leader Pat");
+  ASSERT_TRUE(LogOn(next, peer));
+  EXPECT_TRUE(next.LockFiles("Pat Leader", "pat@example.org", "555-0101"));
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"}) << "the guard given back";
+  EXPECT_EQ(std::string(ReadBytes(JoinPath(peer.Root(), "status.zel")).c_str() + 1), "Pat Leader");
+  CSembrix another(nullptr, "Leader Lee");
+  ASSERT_TRUE(LogOn(another, peer));
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(another.LockFiles("Lee Scouter", "lee@example.org", "555-0202")) << "never two holders";
 }
 
 }  // namespace
