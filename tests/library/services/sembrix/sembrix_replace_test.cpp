@@ -249,18 +249,17 @@ TEST_F(SembrixReplace, AListThatCannotBeReadLeavesTheFolderForTheLogOnThatReadsI
     }
 }
 
-// What a settling that did not finish tells: the step the server refused.
-std::string Refused(const std::string& step) {
-  return "Info: An earlier upload to the FTP site was cut short, and Quorvane could not complete or undo it now.\n\n"
-         "The FTP site refused to " +
-         step +
+// What a settling that did not finish tells: why its step failed.
+std::string Unsettled(const std::string& cause) {
+  return "Info: An earlier upload to the FTP site was cut short, and Quorvane could not complete or undo it now.\n\n" +
+         cause +
          ".\n\nSo that earlier and newer files are not read together, nothing of the online copy was read. The "
          "upload is completed or undone the next time Quorvane logs on to the FTP site.";
 }
 
 struct RefusedStep {
   const char* name;
-  const char* refused;  // the command the server refuses
+  const char* refused;  // the command the server refuses, or ends at when its name ends in "!"
   std::string step;     // as the leader is told
   Folder before;
   Folder left;   // what the refused log-on leaves
@@ -281,9 +280,9 @@ Folder CutAtItsFirstRename(const char* archive = "newA.") {
 
 // The settling's renames in turn (QV4Data.bak aside and in, QV4Archive.bak,
 // QV4DataPhoto.bak, or the list that sends the earlier set back) and its
-// removals, each refused once: the log-on fails, told which step; the
-// folder keeps every copy and the list, so that the next log-on finishes
-// the settling the same way, one whole set.
+// removals, each refused once, or the server ending at one: the log-on
+// fails, told which step; the folder keeps every copy and the list, so that
+// the next log-on finishes the settling the same way, one whole set.
 TEST_F(SembrixReplace, ASettlingStepTheServerRefusesIsToldAndTheNextLogOnFinishesIt) {
   REQUIRE_FTP_PEER();
   const Folder fresh = {{"QV4Archive.bak", "newA."}, {"QV4Data.bak", "newD."}, {"QV4DataPhoto.bak", "newP."}};
@@ -316,11 +315,18 @@ TEST_F(SembrixReplace, ASettlingStepTheServerRefusesIsToldAndTheNextLogOnFinishe
        with(fresh, {{"replacing.zel", CutAtItsFirstRename().at("replacing.zel")}}), fresh},
       {"the list that sends the earlier set back", "RNTO:1", "rename replacing.zel to restoring.zel",
        CutAtItsFirstRename("ne"), CutAtItsFirstRename("ne"), earlier},
+      {"the server ending at the archives' rename", "RNTO:3!", "rename QV4Archive.bak to QV4Archive.bak.old",
+       CutAtItsFirstRename(), dataIn, fresh},
   };
+  // The guard a server that ended leaves has no holder: a second tells.
+  SetSembrixGuardSilence(1);
   for (const RefusedStep& c : steps) {
     SCOPED_TRACE(c.name);
+    std::string refused = c.refused;
+    const bool ends = refused.back() == '!';
+    if (ends) refused.pop_back();
     PeerOptions faults = options;
-    faults.refused = {c.refused};
+    (ends ? faults.fatal : faults.refused) = {refused};
     CFtpPeer peer;
     ASSERT_TRUE(peer.Start(faults));
     Place(peer, c.before);
@@ -331,8 +337,16 @@ TEST_F(SembrixReplace, ASettlingStepTheServerRefusesIsToldAndTheNextLogOnFinishe
       EXPECT_TRUE(sembrix.SettlingLeft());
       EXPECT_FALSE(sembrix.Connected()) << "nothing read";
     }
-    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{Refused(c.step)});
-    EXPECT_EQ(Found(peer), c.left);
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{Unsettled(
+                                     (ends ? "The FTP site stopped answering when asked to " : "The FTP site refused to ") +
+                                     c.step)});
+    Folder left = Found(peer);
+    if (ends) {
+      EXPECT_EQ(left.count(kGuard), 1u) << "the guard the cut connection could not give back";
+      left.erase(kGuard);
+      ASSERT_TRUE(peer.Restart(options));
+    }
+    EXPECT_EQ(left, c.left);
 
     RecordedMessageBoxes().clear();
     LogOnAndOff(peer);
