@@ -29,6 +29,7 @@ extern char** environ;
 namespace {
 
 using ftptest::CFtpPeer;
+using ftptest::KillWhenReceived;
 using ftptest::PeerOptions;
 using Folder = std::map<std::string, std::string>;  // name: content ("/" for a folder)
 
@@ -535,19 +536,10 @@ TEST_F(SembrixReplace, AGuardLeftByAKilledLockTakeIsTakenOverOnceItsMarkStoodSti
   SetSembrixGuardSilence(1);
   CFtpPeer peer;
   ASSERT_TRUE(peer.Start(options));
-  const CString otherHome = MakeTempFolder("killed_take_home");
-  const pid_t taker = fork();
-  ASSERT_GE(taker, 0);
-  if (taker == 0) {
-    std::strcpy(FileDir[0], otherHome);
+  ASSERT_TRUE(KillWhenReceived(peer, "STOR", [&] {
     CSembrix killed(nullptr, "Leader Lee");
     if (LogOn(killed, peer)) killed.LockFiles("Lee Scouter", "lee@example.org", "555-0202");
-    _exit(0);
-  }
-  for (int wait = 0; peer.Count("STOR") == 0 && wait < 3000; ++wait) usleep(10000);
-  ASSERT_EQ(kill(taker, SIGKILL), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(taker, &status, 0), taker);
+  }));
   ASSERT_EQ(peer.Files(), std::vector<std::string>{kGuard}) << "the killed take's guard";
   ASSERT_EQ(peer.Files(kGuard).size(), 1u) << "its holder's mark";
 

@@ -3,17 +3,12 @@
 // finishes the settling. A lock take killed under its guard holds nobody out
 // of update mode past the wait.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstring>
+#include <algorithm>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "library/foundation/globals.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "program/database/backup_set.h"
@@ -24,24 +19,18 @@
 namespace {
 
 using namespace sembrixtest;
-using Folder = std::map<std::string, std::string>;
 
 class SembrixStoppedSettling : public SembrixTest {
 protected:
-  static Folder OnServer(const ftptest::CFtpPeer& server) {
-    Folder files;
-    for (const std::string& name : server.Files()) files[name] = ReadBytes(JoinPath(server.Root(), name.c_str()));
-    return files;
+  static bool ListStands(const ftptest::CFtpPeer& server) {
+    const std::vector<std::string> files = server.Files();
+    return std::find(files.begin(), files.end(), "replacing.zel") != files.end();
   }
   // The lock record on the server: locked, and by whom.
   static std::string Holder(const ftptest::CFtpPeer& server) {
     const std::string record = ReadBytes(JoinPath(server.Root(), "status.zel"));
     if (record.size() != sizeof(SEMBRIX_STATUS)) return "no record";
     return record[0] ? std::string(record.c_str() + 1) : "nobody";
-  }
-  bool LogOn(CSembrix& sembrix, const ftptest::CFtpPeer& server) const {
-    return sembrix.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), server.Port(), 1, "",
-                         false);
   }
   void PutSharedCopyOn(const ftptest::CFtpPeer& server) {
     ASSERT_TRUE(BackupActiveData(target, nullptr) && BackupArchives(target, nullptr));
@@ -80,24 +69,13 @@ TEST_F(SembrixStoppedSettling, ARefusedRenameOfTheSettlingReadsNothingAndTheNext
     ASSERT_TRUE(server.Start(options));
     Preferences.SembrixPort = server.Port();
     PutSharedCopyOn(server);
-    {
-      CSembrix pat(nullptr, "This leader");
-      ASSERT_TRUE(LogOn(pat, server));
-      ASSERT_TRUE(pat.LockFiles(kPat, kPatEmail, kPatPhone));
-      pat.Logoff(false);
-    }
     ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "this week's changes"));
-    SembrixDownloaded = true;
-    Preferences.SembrixNotUploaded = 1;
-    std::vector<std::string> asked;
-    AnswerNoExcept(asked);
-    EXPECT_TRUE(EndSembrixSession());
-    SetMessageBoxHandler(nullptr);
+    LockAndExitUploading(server);
     // The guard the ended server left is taken over after a wait, tested on
     // its own: gone here, so that the starts below do not wait.
     std::error_code ignored;
     std::filesystem::remove_all(JoinPath(server.Root(), "status.zel.lock").str(), ignored);
-    ASSERT_EQ(OnServer(server).count("replacing.zel"), 1u) << "cut at its first rename";
+    ASSERT_TRUE(ListStands(server)) << "cut at its first rename";
     const std::string upload = ReadBytes(JoinPath(server.Root(), "QV4Data.bak.new"));
 
     options.fatal.clear();
@@ -123,7 +101,7 @@ TEST_F(SembrixStoppedSettling, ARefusedRenameOfTheSettlingReadsNothingAndTheNext
                                                "next time Quorvane logs on to the FTP site.",
                                            "Info"}));
     EXPECT_EQ(boxes[3].second, "Bypass Sembrix Startup?");
-    EXPECT_EQ(OnServer(server).count("replacing.zel"), 1u) << "left for the next log-on";
+    EXPECT_TRUE(ListStands(server)) << "left for the next log-on";
     EXPECT_EQ(server.Count("RETR") - retrieved, 1) << "the list alone read";
 
     ClearMessageBoxes();
@@ -150,19 +128,10 @@ TEST_F(SembrixStoppedSettling, ALockTakeKilledInItsStoreLeavesTheNextStartInUpda
   options.stalled.clear();
   Preferences.SembrixPort = holding.Port();
   PutSharedCopyOn(holding);
-  const CString leesHome = MakeTempFolder("lees_home");
-  const pid_t lee = fork();
-  ASSERT_GE(lee, 0);
-  if (lee == 0) {
-    std::strcpy(FileDir[0], leesHome);
+  ASSERT_TRUE(ftptest::KillWhenReceived(holding, "STOR", [&] {
     CSembrix killed(nullptr, "Leader Lee");
-    if (LogOn(killed, holding)) killed.LockFiles(kLee, kLeeEmail, kLeePhone);
-    _exit(0);
-  }
-  for (int wait = 0; holding.Count("STOR") == 0 && wait < 3000; ++wait) usleep(10000);
-  ASSERT_EQ(kill(lee, SIGKILL), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(lee, &status, 0), lee);
+    if (LogOnTo(killed, holding)) killed.LockFiles(kLee, kLeeEmail, kLeePhone);
+  }));
   ASSERT_EQ(holding.Files("status.zel.lock").size(), 1u) << "the killed take's guard and mark";
 
   // Its lock take waits while the mark stands still, then takes the guard over.
