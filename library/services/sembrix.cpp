@@ -785,7 +785,12 @@ bool CSembrix::Download(CString name, CString status) {
     const CString failure = TransferFailure(fetched, "Unable to download: %s\n\nTry again?", name, "downloading");
     if (!AskOrGiveUp(silent, failure, "Sembrix File Download", "downloading " + name)) return GiveUp(fetched, name);
     if (!m_Curl) {
-      m_DownloadCause.Format("The FTP site stopped answering while sending %s.", name.GetString());
+      // The log-on again found an upload cut short that it could not settle
+      // (told): nothing more of the copy is read.
+      m_DownloadCause.Format(m_SettlingLeft ? "An upload to the FTP site that was cut short meanwhile could not be "
+                                              "completed or undone, so %s was not downloaded."
+                                            : "The FTP site stopped answering while sending %s.",
+                             name.GetString());
       return false;
     }
   }

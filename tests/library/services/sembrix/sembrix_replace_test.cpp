@@ -356,6 +356,31 @@ TEST_F(SembrixReplace, ASettlingStepTheServerRefusesIsToldAndTheNextLogOnFinishe
   }
 }
 
+// A download whose connection is cut logs on again, which finds an upload
+// cut short meanwhile whose settling the server refuses: nothing more is
+// downloaded, and the cause says so.
+TEST_F(SembrixReplace, ADownloadsNewLogOnThatCannotSettleReadsNothingMore) {
+  REQUIRE_FTP_PEER();
+  PeerOptions faults = options;
+  faults.cut = {"QV4Data.bak:1"};
+  faults.refused = {"RNTO:1"};
+  CFtpPeer peer;
+  ASSERT_TRUE(peer.Start(faults));
+  CSembrix sembrix(nullptr, "");
+  ASSERT_TRUE(LogOn(sembrix, peer));
+  Place(peer, CutAtItsFirstRename());
+  RecordedMessageBoxes().clear();
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(sembrix.Download("QV4Data.bak", ""));
+  EXPECT_EQ(std::string(sembrix.DownloadCause()),
+            "An upload to the FTP site that was cut short meanwhile could not be completed or undone, so QV4Data.bak "
+            "was not downloaded.");
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{Unsettled(
+                                   "The FTP site refused to rename QV4Data.bak to QV4Data.bak.old")});
+  EXPECT_EQ(peer.Count("RETR"), 2) << "the cut download and the list";
+  EXPECT_FALSE(FileExists(JoinPath(CSembrix::TempFolder(), "QV4Data.bak")));
+}
+
 // A list naming the unit's own files, the lock record and a path beside the
 // set's files is no list of ours, whether its sizes would put the new set in
 // or send the earlier one back: nothing is deleted or renamed for it, and the
