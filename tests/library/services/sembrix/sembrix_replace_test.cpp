@@ -580,4 +580,47 @@ TEST_F(SembrixReplace, AGuardLeftByAKilledLockTakeIsTakenOverOnceItsMarkStoodSti
   EXPECT_FALSE(another.LockFiles("Lee Scouter", "lee@example.org", "555-0202")) << "never two holders";
 }
 
+// A lock take whose computer stops once its record is stored, on a server
+// that answers each SIZE late. Another leader's take, past the wait, takes
+// the guard over and the lock. The stopped take goes on: it renames nothing,
+// so the lock stays the other leader's, and its leader is told.
+TEST_F(SembrixReplace, ALockTakeStoppedPastTheWaitTakesNothingAndIsTold) {
+  REQUIRE_FTP_PEER();
+  options.slowed = {"SIZE:0.5"};
+  // Its holder is stopped: a second of stillness tells.
+  SetSembrixGuardSilence(1);
+  CFtpPeer peer;
+  ASSERT_TRUE(peer.Start(options));
+  Place(peer, {{"status.zel", std::string(sizeof(SEMBRIX_STATUS), '\0')}});  // released
+  const CString leesHome = MakeTempFolder("sleeping_lee");
+  const pid_t lee = fork();
+  ASSERT_GE(lee, 0);
+  if (lee == 0) {
+    std::strcpy(FileDir[0], leesHome);
+    CSembrix sembrix(nullptr, "Leader Lee");
+    if (!LogOn(sembrix, peer)) _exit(2);
+    const bool taken = sembrix.LockFiles("Lee Scouter", "lee@example.org", "555-0202");
+    std::string told;
+    for (const std::string& line : MessageBoxLines()) told += line + "\n";
+    _exit(WriteBytes(JoinPath(leesHome, "told.txt"), told) ? (taken ? 1 : 0) : 4);
+  }
+  for (int wait = 0; !Received(peer, "SIZE status.zel.new") && wait < 10000; ++wait) usleep(1000);
+  ASSERT_EQ(kill(lee, SIGSTOP), 0) << "in the check of its stored record";
+
+  CSembrix pat(nullptr, "Leader Pat");
+  ASSERT_TRUE(LogOn(pat, peer));
+  EXPECT_TRUE(pat.LockFiles("Pat Leader", "pat@example.org", "555-0101"));
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  ASSERT_EQ(kill(lee, SIGCONT), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(lee, &status, 0), lee);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not taken: " << status;
+  EXPECT_EQ(ReadBytes(JoinPath(leesHome, "told.txt")),
+            "Info: This computer did not answer for a while (it may have been asleep) while Quorvane was taking the "
+            "lock on the Sembrix database, and another leader's Quorvane took the work over meanwhile. So that "
+            "nobody's work is changed, Quorvane stopped and changed nothing more on the FTP site.\n");
+  EXPECT_EQ(std::string(ReadBytes(JoinPath(peer.Root(), "status.zel")).c_str() + 1), "Pat Leader") << "one holder";
+  EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"});
+}
+
 }  // namespace
