@@ -168,7 +168,6 @@ bool CSembrix::LockFiles(CString name, CString email, CString phone) {
   if (Locked(name, email, phone, false, true)) return false;
   BeforeTakingLock();
   if (!TakeLockGuard(name, email, phone)) return false;
-  m_StepCause.Empty();
   // Read again under the guard: another leader may have taken it meanwhile.
   bool taken = false;
   if (!Locked(name, email, phone, false, true)) {
