@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -103,6 +104,31 @@ protected:
     CSembrix sembrix(nullptr, "");
     ASSERT_TRUE(LogOn(sembrix, peer));
     sembrix.Logoff(false);
+  }
+  // Work on another computer (a process with a program folder of its own)
+  // that stops, as a computer put to sleep, once the server has received
+  // stopAt, and goes on after meanwhile. 0 when the work succeeded, 1 when
+  // it did not, anything else when it could not run; told: its boxes.
+  int StoppedAndGoingOn(const CFtpPeer& peer, const char* stopAt, const std::function<bool(CSembrix&)>& work,
+                        const std::function<void()>& meanwhile, std::string& told) {
+    const CString home = MakeTempFolder("stopped_home");
+    const pid_t other = fork();
+    if (other < 0) return -1;
+    if (other == 0) {
+      std::strcpy(FileDir[0], home);
+      CSembrix sembrix(nullptr, "");
+      const bool done = LogOn(sembrix, peer) && work(sembrix);
+      sembrix.Logoff(false);
+      std::string lines;
+      for (const std::string& line : MessageBoxLines()) lines += line + "\n";
+      _exit(!WriteBytes(JoinPath(home, "told.txt"), lines) ? 2 : done ? 0 : 1);
+    }
+    for (int wait = 0; !Received(peer, stopAt) && wait < 10000; ++wait) usleep(1000);
+    if (kill(other, SIGSTOP) == 0) meanwhile();
+    int status = 0;
+    if (kill(other, SIGCONT) != 0 || waitpid(other, &status, 0) != other || !WIFEXITED(status)) return -1;
+    told = ReadBytes(JoinPath(home, "told.txt"));
+    return WEXITSTATUS(status);
   }
 
   PeerOptions options;
@@ -505,40 +531,26 @@ TEST_F(SembrixReplace, AHolderStoppedPastTheWaitChangesNothingMoreAndIsTold) {
   CFtpPeer peer;
   ASSERT_TRUE(peer.Start(options));
   Place(peer, {{"QV4Data.bak", "oldD."}, {"QV4DataPhoto.bak", "oldP."}});
-  const CString leaderHome = MakeTempFolder("sleeping_leader");
-  const pid_t leader = fork();
-  ASSERT_GE(leader, 0);
-  if (leader == 0) {
-    std::strcpy(FileDir[0], leaderHome);
-    CSembrix sembrix(nullptr, "");
-    if (!LogOn(sembrix, peer)) _exit(2);
-    for (const auto& [name, content] : Folder{{"QV4Data.bak", "newD."}, {"QV4DataPhoto.bak", "newP."}})
-      if (!WriteBytes(JoinPath(CSembrix::TempFolder(), name.c_str()), content) || !sembrix.Send(name.c_str(), ""))
-        _exit(3);
-    const bool placed = sembrix.ReplaceSet({"QV4Data.bak", "QV4DataPhoto.bak"});
-    sembrix.Logoff(false);
-    std::string told;
-    for (const std::string& line : MessageBoxLines()) told += line + "\n";
-    _exit(WriteBytes(JoinPath(leaderHome, "told.txt"), told) ? (placed ? 0 : 1) : 4);
-  }
-  const auto received = [&peer](const char* command) {
-    const std::vector<std::string> commands = peer.Commands();
-    return std::find(commands.begin(), commands.end(), command) != commands.end();
-  };
-  for (int wait = 0; !received("RNTO QV4Data.bak.old") && wait < 3000; ++wait) usleep(1000);
-  ASSERT_EQ(kill(leader, SIGSTOP), 0);
-
-  LogOnAndOff(peer);
   const Folder whole = {{"QV4Data.bak", "newD."}, {"QV4DataPhoto.bak", "newP."}};
-  EXPECT_EQ(Found(peer), whole) << "the new set whole at once";
-  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
-  const size_t before = peer.Commands().size();
-
-  ASSERT_EQ(kill(leader, SIGCONT), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(leader, &status, 0), leader);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the set in place: " << status;
-  EXPECT_EQ(ReadBytes(JoinPath(leaderHome, "told.txt")),
+  size_t before = 0;
+  std::string told;
+  const int placed = StoppedAndGoingOn(
+      peer, "RNTO QV4Data.bak.old",
+      [&whole](CSembrix& leader) {
+        for (const auto& [name, content] : whole)
+          if (!WriteBytes(JoinPath(CSembrix::TempFolder(), name.c_str()), content) || !leader.Send(name.c_str(), ""))
+            return false;
+        return leader.ReplaceSet({"QV4Data.bak", "QV4DataPhoto.bak"});
+      },
+      [&] {
+        LogOnAndOff(peer);
+        EXPECT_EQ(Found(peer), whole) << "the new set whole at once";
+        EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+        before = peer.Commands().size();
+      },
+      told);
+  EXPECT_EQ(placed, 0) << "the set in place";
+  EXPECT_EQ(told,
             "Info: This computer did not answer for a while (it may have been asleep) while Quorvane was putting your "
             "upload in place, and another leader's Quorvane took the work over meanwhile. So that nobody's work is "
             "changed, Quorvane stopped and changed nothing more on the FTP site.\n\nYour upload is in place on the "
@@ -592,30 +604,19 @@ TEST_F(SembrixReplace, ALockTakeStoppedPastTheWaitTakesNothingAndIsTold) {
   CFtpPeer peer;
   ASSERT_TRUE(peer.Start(options));
   Place(peer, {{"status.zel", std::string(sizeof(SEMBRIX_STATUS), '\0')}});  // released
-  const CString leesHome = MakeTempFolder("sleeping_lee");
-  const pid_t lee = fork();
-  ASSERT_GE(lee, 0);
-  if (lee == 0) {
-    std::strcpy(FileDir[0], leesHome);
-    CSembrix sembrix(nullptr, "Leader Lee");
-    if (!LogOn(sembrix, peer)) _exit(2);
-    const bool taken = sembrix.LockFiles("Lee Scouter", "lee@example.org", "555-0202");
-    std::string told;
-    for (const std::string& line : MessageBoxLines()) told += line + "\n";
-    _exit(WriteBytes(JoinPath(leesHome, "told.txt"), told) ? (taken ? 1 : 0) : 4);
-  }
-  for (int wait = 0; !Received(peer, "SIZE status.zel.new") && wait < 10000; ++wait) usleep(1000);
-  ASSERT_EQ(kill(lee, SIGSTOP), 0) << "in the check of its stored record";
-
-  CSembrix pat(nullptr, "Leader Pat");
-  ASSERT_TRUE(LogOn(pat, peer));
-  EXPECT_TRUE(pat.LockFiles("Pat Leader", "pat@example.org", "555-0101"));
-  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
-  ASSERT_EQ(kill(lee, SIGCONT), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(lee, &status, 0), lee);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not taken: " << status;
-  EXPECT_EQ(ReadBytes(JoinPath(leesHome, "told.txt")),
+  std::string told;
+  const int taken = StoppedAndGoingOn(
+      peer, "SIZE status.zel.new",
+      [](CSembrix& lee) { return lee.LockFiles("Lee Scouter", "lee@example.org", "555-0202"); },
+      [&] {
+        CSembrix pat(nullptr, "Leader Pat");
+        ASSERT_TRUE(LogOn(pat, peer));
+        EXPECT_TRUE(pat.LockFiles("Pat Leader", "pat@example.org", "555-0101"));
+        EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+      },
+      told);
+  EXPECT_EQ(taken, 1) << "not taken";
+  EXPECT_EQ(told,
             "Info: This computer did not answer for a while (it may have been asleep) while Quorvane was taking the "
             "lock on the Sembrix database, and another leader's Quorvane took the work over meanwhile. So that "
             "nobody's work is changed, Quorvane stopped and changed nothing more on the FTP site.\n");
