@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -104,6 +105,13 @@ private:
   const bool m_was;
 };
 
+// A request that renames, removes or stores in the unit's folder.
+bool ChangesFolder(const std::vector<std::string>& commands, bool upload) {
+  return upload || std::any_of(commands.begin(), commands.end(), [](const std::string& command) {
+           return command.rfind("RNFR ", 0) == 0 || command.rfind("DELE ", 0) == 0;
+         });
+}
+
 bool IsServiceHost(const CString& host) {
   const CString serviceHost = BuiltinSetting("SembrixServer");
   return !serviceHost.IsEmpty() && strcasecmp(host, serviceHost) == 0;
@@ -198,7 +206,10 @@ std::string CSembrix::FolderUrl(int parts) const {
 
 CSembrix::Outcome CSembrix::Perform(Request& request) {
   if (!m_Curl) return Outcome::Failed;
-  RenewGuard();
+  // A holder whose guard was taken over changes nothing more.
+  if (m_Guarded && ChangesFolder(request.commands, request.upload != nullptr) && !GuardStands())
+    return Outcome::Failed;
+  RenewGuard(false);
   curl_slist* commands = nullptr;
   for (const std::string& command : request.commands) commands = Curl()->curl_slist_append(commands, command.c_str());
   Curl()->curl_easy_setopt(m_Curl, CURLOPT_URL, request.url.c_str());
@@ -229,6 +240,8 @@ CSembrix::Outcome CSembrix::Perform(Request& request) {
       return Outcome::Cancelled;
     case CURLE_PEER_FAILED_VERIFICATION:
       return Outcome::Unconfirmed;
+    case CURLE_QUOTE_ERROR:
+      return Outcome::Denied;
     case CURLE_USE_SSL_FAILED:
     // A handshake cut short after the server agreed to encrypt: nothing was
     // sent, and a retry would meet the same.
@@ -364,6 +377,7 @@ void CSembrix::AskForGuide() {
 
 bool CSembrix::Logon(CString server, CString user, CString password, int port, int passive, CString folder,
                      bool createFolder) {
+  m_SettlingLeft = false;
   MakeWorkFolder(TempFolder());
   ConnectToInternet();
   if (m_Curl) return true;
@@ -426,8 +440,10 @@ bool CSembrix::Logon(CString server, CString user, CString password, int port, i
   // Whoever comes next finishes or undoes what a cut connection left, before
   // anything is read or locked; a replacement's or a lock take's own
   // reconnection goes on with its own work. A copy whose list cannot be read
-  // is not read either: it may be new data beside earlier pictures.
+  // is not read either, nor one a step of the settling failed in: it may be
+  // new data beside earlier pictures.
   if (!m_Replacing && !m_Guarded && !SettleReplacement()) {
+    m_SettlingLeft = true;
     Logoff(false);
     return false;
   }
@@ -507,18 +523,33 @@ bool CSembrix::FindFile(CString name, CString status) {
 bool CSembrix::Rename(CString from, CString to) {
   if (!m_Curl || !PlainName(from) || !PlainName(to)) return false;
   Request request{FolderUrl(), {"RNFR " + std::string(from), "RNTO " + std::string(to)}};
-  return Perform(request) == Outcome::Done;
+  const Outcome renamed = Perform(request);
+  NoteStepFailure(renamed, "rename " + from + " to " + to);
+  return renamed == Outcome::Done;
 }
 
-void CSembrix::Delete(CString name, CString status, bool report) {
-  if (!m_Curl) return;
+bool CSembrix::Delete(CString name, CString status, bool report) {
+  if (!m_Curl) return false;
   SetStatus(status, "");
   Request request{FolderUrl(), {"DELE " + std::string(name)}};
-  if ((!PlainName(name) || Perform(request) != Outcome::Done) && report) {
+  const Outcome removed = PlainName(name) ? Perform(request) : Outcome::Failed;
+  NoteStepFailure(removed, "delete " + name);
+  if (removed != Outcome::Done && report) {
     CString text;
     text.Format("Unable to remove file: %s", name.GetString());
     Message(text, "Info");
   }
+  return removed == Outcome::Done;
+}
+
+void CSembrix::NoteStepFailure(Outcome outcome, const CString& step) {
+  if (outcome == Outcome::Done) return;
+  if (m_GuardLost)
+    m_StepCause = "Another leader's Quorvane took the work over while this computer did not answer.";
+  else if (outcome == Outcome::Denied)
+    m_StepCause.Format("The FTP site refused to %s.", step.GetString());
+  else
+    m_StepCause.Format("The FTP site stopped answering when asked to %s.", step.GetString());
 }
 
 CSembrix::Outcome CSembrix::Store(const CString& local, const CString& remote) {
@@ -678,6 +709,8 @@ bool CSembrix::Send(CString name, CString status) {
     const Outcome stored = Store(local, fresh);
     m_StoreDoubt = StoreDoubtText(stored, name);
     if (stored == Outcome::Done) return true;
+    // Nothing to ask: the work is another holder's now.
+    if (m_GuardLost) return false;
     // The connection worked: its advice would send the leader the wrong way.
     const CString failure = m_StoreDoubt.IsEmpty()
                                 ? TransferFailure(stored, "Unable to upload: %s\n\nTry again?", fresh, "uploading")
@@ -710,6 +743,8 @@ bool CSembrix::PutInPlace(const std::vector<CString>& names) {
       else if (!(placed[i] = Rename(fresh, name)))
         failure.Format("Unable to rename: %s\n\nTry again?", fresh.GetString());
       if (placed[i]) break;
+      // Nothing to ask or undo: the work is another holder's now.
+      if (m_GuardLost) return false;
       if (!AskOrGiveUp(silent, failure, "Sembrix File Upload", "replacing " + name)) {
         // Every earlier copy back under its name: the set stays as it was.
         for (size_t j = 0; j <= i; ++j) {
@@ -750,7 +785,12 @@ bool CSembrix::Download(CString name, CString status) {
     const CString failure = TransferFailure(fetched, "Unable to download: %s\n\nTry again?", name, "downloading");
     if (!AskOrGiveUp(silent, failure, "Sembrix File Download", "downloading " + name)) return GiveUp(fetched, name);
     if (!m_Curl) {
-      m_DownloadCause.Format("The FTP site stopped answering while sending %s.", name.GetString());
+      // The log-on again found an upload cut short that it could not settle
+      // (told): nothing more of the copy is read.
+      m_DownloadCause.Format(m_SettlingLeft ? "An upload to the FTP site that was cut short meanwhile could not be "
+                                              "completed or undone, so %s was not downloaded."
+                                            : "The FTP site stopped answering while sending %s.",
+                             name.GetString());
       return false;
     }
   }

@@ -85,7 +85,7 @@ public:
   bool ReplaceSet(const std::vector<CString>& names);
   bool Download(CString name, CString status);
   bool Rename(CString from, CString to);
-  void Delete(CString name, CString status, bool report);
+  bool Delete(CString name, CString status, bool report);
   bool Connected() const { return m_Curl != nullptr; }
   // Why the last Send's store did not count though the server answered it
   // as done (it kept only part, or did not tell the size it kept), for the
@@ -96,6 +96,9 @@ public:
   bool SizeUnanswered() const { return m_SizeUnanswered; }
   // The last Locked could not read the lock record, which counted as locked.
   bool StatusUnread() const { return m_StatusUnread; }
+  // The last Logon failed because a replacement cut short could not be
+  // completed or undone (told): nothing of the copy may be read meanwhile.
+  bool SettlingLeft() const { return m_SettlingLeft; }
   // What the server did in the last Download given up, for the leader: the
   // file it stopped sending, sent short or refused, or the leader's Cancel;
   // empty after one that came.
@@ -147,7 +150,10 @@ private:
   // handshake short. Short: the server answered a store as done and
   // reported less kept, or sent less of a file than it announced; Unsized:
   // it reported no size for a store; Cancelled: the leader stopped it.
-  enum class Outcome { Done, Unreachable, Refused, Unconfirmed, NoTls, Failed, Stalled, Short, Unsized, Cancelled };
+  // Denied: the server answered a command it was sent with a refusal.
+  enum class Outcome {
+    Done, Unreachable, Refused, Unconfirmed, NoTls, Failed, Stalled, Short, Unsized, Cancelled, Denied
+  };
   struct Request;
   // A request that moves no byte for this long is given up.
   static constexpr long kTimeoutSeconds = 60;
@@ -198,16 +204,22 @@ private:
   bool Exists(const CString& name);
   bool TakeLockGuard(const CString& name, const CString& email, const CString& phone);
   // The guard folder, after a wait for another holder while its marks
-  // change; takeOver removes one whose marks stayed as they were for longer
-  // than a holder goes without renewing them (left by a connection cut
-  // while it was held).
-  bool TakeGuard(bool takeOver);
+  // change; one whose marks stayed as they were for longer than a holder
+  // goes without renewing them (left by a connection cut or a computer that
+  // stopped while it was held) is taken over.
+  bool TakeGuard();
   // The guard folder made, with this holder's first mark in it.
   Outcome MakeGuard();
-  // Between the holder's requests, at most once a second: a new mark in the
-  // guard folder for the old one, which shows a waiting log-on that the
-  // holder goes on.
-  void RenewGuard();
+  // Between the holder's requests, at most once a second, or now: a new mark
+  // in the guard folder for the old one, which shows a waiting log-on that
+  // the holder goes on. A mark found gone means the guard was taken over.
+  void RenewGuard(bool now);
+  // Before a request that changes the folder under the guard: this holder's
+  // mark is renewed, so it still stood; false once it was found gone.
+  bool GuardStands();
+  // What the leader is told of a holder that stopped because its guard was
+  // taken over: work names what it was doing.
+  static CString GuardLostText(const char* work);
   // The marks and then the guard folder; false when one of them is gone (its
   // holder renewed it) or the server refuses.
   bool RemoveGuard(const std::set<std::string>& marks);
@@ -236,17 +248,29 @@ private:
   // short left is settled under the guard. False, told, when its list could
   // not be read: everything is left for a log-on that can.
   bool SettleReplacement();
-  bool Settle(const std::set<std::string>& listed);
+  // Done, or not finished: the list could not be read, or a step failed.
+  enum class Settled { Done, ListUnread, Stopped };
+  Settled Settle(const std::set<std::string>& listed);
   // The list of a replacement (remote: the name it has on the server).
   SetList ReadSetList(const char* remote, std::vector<SetEntry>& set);
   // Once per client: a list that is not ours is left alone, and said so.
   void TellStrangerList(const char* list);
   bool StoreSetList(const std::vector<SetEntry>& set);
-  // Every ".new" copy of the set in place; the failure question (at names
-  // the file) when a rename failed, empty when all are in.
+  // Every ".new" copy of the set in place, then the earlier copies and the
+  // list removed; the failure question (at names the file) when a rename or
+  // a removal failed, empty when all are done.
   CString PutSetInPlace(const std::vector<SetEntry>& set, const std::set<std::string>& listed, CString& at);
-  // The set that stood before back under its names; the new copies go.
-  void PutSetBack(const std::vector<SetEntry>& set);
+  // The set that stood before back under its names; the new copies and the
+  // list go. False when a step failed.
+  bool PutSetBack(const std::vector<SetEntry>& set);
+  // A holder whose guard was taken over renames nothing more: once the
+  // guard is free it only looks whether the other log-on put the set in.
+  bool SetInPlaceAfterLoss(const std::vector<SetEntry>& set);
+  // Keeps why a step of a replacement or its settling failed (step: "rename
+  // x to y"), for the leader.
+  void NoteStepFailure(Outcome outcome, const CString& step);
+  // The box for a settling that did not finish.
+  void TellUnsettled(bool listUnread) const;
   // Whether the set's new copies are the ones in place, at their sizes.
   bool SetInPlace(const std::vector<SetEntry>& set);
 
@@ -275,12 +299,15 @@ private:
   bool m_CancelOffered = false;
   bool m_Cancelled = false;
   bool m_Guarded = false;    // this connection made the guard folder
-  std::string m_GuardMark;   // this holder's mark in it, empty when none
+  std::string m_GuardMark;   // this holder's mark in it
+  bool m_GuardLost = false;  // the mark was found gone: the guard is another's
   int m_Renewals = 0;
   bool m_Renewing = false;
   std::chrono::steady_clock::time_point m_Renewed;
   bool m_Replacing = false;  // a reconnection within ReplaceSet settles nothing itself
   bool m_StrangerListTold = false;
+  bool m_SettlingLeft = false;
+  CString m_StepCause;  // why the last step of a replacement or settling failed
 };
 
 

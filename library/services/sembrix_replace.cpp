@@ -39,6 +39,13 @@ bool SetFile(const char* name) {
                      [name](const char* file) { return std::strcmp(name, file) == 0; });
 }
 
+// The question after a failed step, naming the file.
+CString Question(const char* format, const CString& name) {
+  CString text;
+  text.Format(format, name.GetString());
+  return text;
+}
+
 }  // namespace
 
 bool CSembrix::StoreSetList(const std::vector<SetEntry>& set) {
@@ -83,45 +90,51 @@ CSembrix::SetList CSembrix::ReadSetList(const char* remote, std::vector<SetEntry
 }
 
 CString CSembrix::PutSetInPlace(const std::vector<SetEntry>& set, const std::set<std::string>& listed, CString& at) {
-  CString failure;
+  std::set<std::string> held = listed;  // the folder as the renames leave it
   for (const SetEntry& entry : set) {
     const CString fresh = entry.name + ".new", old = entry.name + kOld;
     // Gone: it is in place already.
-    if (!Listed(listed, fresh)) continue;
+    if (!Listed(held, fresh)) continue;
     at = entry.name;
     SetStatus("Replacing File: ", entry.name);
-    if (entry.existed && Listed(listed, entry.name) && !Listed(listed, old) && !Rename(entry.name, old)) {
-      failure.Format("Unable to rename: %s\n\nTry again?", entry.name.GetString());
-      return failure;
+    if (entry.existed && Listed(held, entry.name) && !Listed(held, old)) {
+      if (!Rename(entry.name, old)) return Question("Unable to rename: %s\n\nTry again?", entry.name);
+      held.insert(std::string(old));
     }
-    if (!Rename(fresh, entry.name)) {
-      failure.Format("Unable to rename: %s\n\nTry again?", fresh.GetString());
-      return failure;
-    }
+    if (!Rename(fresh, entry.name)) return Question("Unable to rename: %s\n\nTry again?", fresh);
+    held.erase(std::string(fresh));
   }
   // The earlier copies go before the list: while it is there they can come back.
-  for (const SetEntry& entry : set)
-    if (entry.existed) Delete(entry.name + kOld, "Replacing Files", false);
-  Delete(kReplacing, "Replacing Files", false);
-  return failure;
+  for (const SetEntry& entry : set) {
+    const CString old = entry.name + kOld;
+    at = entry.name;
+    if (Listed(held, old) && !Delete(old, "Replacing Files", false))
+      return Question("Unable to remove file: %s\n\nTry again?", old);
+  }
+  if (!Delete(kReplacing, "Replacing Files", false))
+    return Question("Unable to remove file: %s\n\nTry again?", kReplacing);
+  return "";
 }
 
-void CSembrix::PutSetBack(const std::vector<SetEntry>& set) {
+bool CSembrix::PutSetBack(const std::vector<SetEntry>& set) {
   std::set<std::string> listed;
-  if (!List(listed)) return;
+  if (!List(listed)) return false;
   SetStatus("Restoring Files", "");
+  // Each step stops it when the server refuses: left for the next log-on.
   for (const SetEntry& entry : set) {
     const CString old = entry.name + kOld;
     if (Listed(listed, old)) {
-      if (Listed(listed, entry.name)) Delete(entry.name, "Restoring Files", false);
-      // Left for the next log-on when the server refuses it.
-      if (!Rename(old, entry.name)) return;
-    } else if (!entry.existed && Listed(listed, entry.name)) {
-      Delete(entry.name, "Restoring Files", false);
+      if (Listed(listed, entry.name) && !Delete(entry.name, "Restoring Files", false)) return false;
+      if (!Rename(old, entry.name)) return false;
+    } else if (!entry.existed && Listed(listed, entry.name) && !Delete(entry.name, "Restoring Files", false)) {
+      return false;
     }
   }
-  for (const SetEntry& entry : set) Delete(entry.name + ".new", "Restoring Files", false);
-  Delete(kRestoring, "Restoring Files", false);
+  for (const SetEntry& entry : set) {
+    const CString fresh = entry.name + ".new";
+    if (Listed(listed, fresh) && !Delete(fresh, "Restoring Files", false)) return false;
+  }
+  return Delete(kRestoring, "Restoring Files", false);
 }
 
 bool CSembrix::SetInPlace(const std::vector<SetEntry>& set) {
@@ -130,6 +143,14 @@ bool CSembrix::SetInPlace(const std::vector<SetEntry>& set) {
   for (const SetEntry& entry : set)
     if (Listed(listed, entry.name + ".new") || RemoteSize(entry.name) != entry.size) return false;
   return true;
+}
+
+bool CSembrix::SetInPlaceAfterLoss(const std::vector<SetEntry>& set) {
+  std::set<std::string> listed;
+  const bool placed = TakeGuard() && List(listed) && !Listed(listed, kReplacing) && !Listed(listed, kRestoring) &&
+                      SetInPlace(set);
+  ReleaseLockGuard();
+  return placed;
 }
 
 bool CSembrix::ReplaceSet(const std::vector<CString>& names) {
@@ -142,7 +163,7 @@ bool CSembrix::ReplaceSet(const std::vector<CString>& names) {
   for (;;) {
     std::set<std::string> listed;
     CString failure, at = names.front();
-    if (TakeGuard(true) && List(listed)) {
+    if (TakeGuard() && List(listed)) {
       // Another log-on settled it while the leader was asked.
       if (announced && !Listed(listed, kReplacing)) {
         placed = SetInPlace(set);
@@ -154,21 +175,38 @@ bool CSembrix::ReplaceSet(const std::vector<CString>& names) {
         // earlier replacement left aside would be taken for this one's.
         for (SetEntry& entry : set) {
           entry.existed = Listed(listed, entry.name);
-          if (Listed(listed, entry.name + kOld)) Delete(entry.name + kOld, "Replacing Files", false);
+          const CString old = entry.name + kOld;
+          if (failure.IsEmpty() && Listed(listed, old) && !Delete(old, "Replacing Files", false))
+            failure = Question("Unable to remove file: %s\n\nTry again?", old);
         }
-        announced = StoreSetList(set);
-        if (announced) List(listed);
+        announced = failure.IsEmpty() && StoreSetList(set);
+        if (failure.IsEmpty() && !announced) failure = Question("Unable to upload: %s\n\nTry again?", kReplacing);
+        // Without the listing every copy would look in place already.
+        else if (announced && !List(listed)) failure = Question("Unable to rename: %s\n\nTry again?", at);
       }
-      failure = announced ? PutSetInPlace(set, listed, at) : CString("Unable to upload: ") + kReplacing + "\n\nTry again?";
+      if (failure.IsEmpty()) failure = PutSetInPlace(set, listed, at);
       placed = failure.IsEmpty();
       if (placed) break;
     } else {
-      failure.Format("Unable to rename: %s\n\nTry again?", at.GetString());
+      failure = Question("Unable to rename: %s\n\nTry again?", at);
+    }
+    if (m_GuardLost) {
+      // Another log-on took the guard over while this computer did not
+      // answer, and settles the set: this holder renames nothing more.
+      ReleaseLockGuard();
+      placed = SetInPlaceAfterLoss(set);
+      Message(GuardLostText("putting your upload in place") +
+                  (placed ? "\n\nYour upload is in place on the FTP site all the same: the other leader's Quorvane "
+                            "completed it."
+                          : "\n\nYour upload was not completed: the next log-on to the FTP site completes or undoes "
+                            "it."),
+              "Info");
+      break;
     }
     // Not held while the leader decides.
     ReleaseLockGuard();
     if (!AskOrGiveUp(silent, failure, "Sembrix File Upload", "replacing " + at)) {
-      if (announced && TakeGuard(true)) {
+      if (announced && TakeGuard()) {
         // Renamed, the list sends the earlier set back also for a log-on
         // that finds the put-back cut short.
         std::set<std::string> now;
@@ -192,19 +230,33 @@ bool CSembrix::SettleReplacement() {
   if (!List(listed)) return true;
   bool cut = Listed(listed, kReplacing) || Listed(listed, kRestoring);
   for (const std::string& name : listed) cut = cut || EndsWith(name, kOld);
-  if (!cut || !TakeGuard(true)) return true;
-  SetStatus(kSettling, "");
-  const bool settled = !List(listed) || Settle(listed);
-  ReleaseLockGuard();
-  if (!settled) {
-    CString text = DownloadCause();
-    if (!text.IsEmpty()) text += "\n\n";
-    Message(text + "An earlier upload to the FTP site was cut short, and the list of its files could not be read, so "
-                   "Quorvane cannot tell which copies on the site belong together. Nothing on the site was changed; "
-                   "the upload is completed or undone the next time the list can be read.",
-            "Info");
+  if (!cut) return true;
+  m_StepCause.Empty();
+  Settled settled = Settled::Stopped;
+  if (TakeGuard()) {
+    SetStatus(kSettling, "");
+    if (List(listed)) settled = Settle(listed);
+    ReleaseLockGuard();
   }
-  return settled;
+  if (settled != Settled::Done) TellUnsettled(settled == Settled::ListUnread);
+  return settled == Settled::Done;
+}
+
+void CSembrix::TellUnsettled(bool listUnread) const {
+  CString text;
+  if (listUnread) {
+    text = DownloadCause();
+    if (!text.IsEmpty()) text += "\n\n";
+    text += "An earlier upload to the FTP site was cut short, and the list of its files could not be read, so "
+            "Quorvane cannot tell which copies on the site belong together. Nothing on the site was changed; the "
+            "upload is completed or undone the next time the list can be read.";
+  } else {
+    text.Format("An earlier upload to the FTP site was cut short, and Quorvane could not complete or undo it now.\n\n%s"
+                "\n\nSo that earlier and newer files are not read together, nothing of the online copy was read. The "
+                "upload is completed or undone the next time Quorvane logs on to the FTP site.",
+                m_StepCause.IsEmpty() ? "The FTP site stopped answering." : m_StepCause.GetString());
+  }
+  Message(text, "Info");
 }
 
 void CSembrix::TellStrangerList(const char* list) {
@@ -218,14 +270,15 @@ void CSembrix::TellStrangerList(const char* list) {
   Message(text, "Info");
 }
 
-bool CSembrix::Settle(const std::set<std::string>& listed) {
+CSembrix::Settled CSembrix::Settle(const std::set<std::string>& listed) {
   const bool replacing = Listed(listed, kReplacing);
   if (replacing || Listed(listed, kRestoring)) {
     const char* list = replacing ? kReplacing : kRestoring;
     std::vector<SetEntry> set;
     const SetList read = ReadSetList(list, set);
     // Left as it is for a log-on that can read it.
-    if (read == SetList::Unread) return false;
+    if (read == SetList::Unread) return Settled::ListUnread;
+    bool done = true;
     if (read == SetList::Whole && replacing) {
       // Every new copy whole, or the earlier set back: never neither.
       bool whole = true;
@@ -234,32 +287,34 @@ bool CSembrix::Settle(const std::set<std::string>& listed) {
         whole = whole && (Listed(listed, fresh) ? RemoteSize(fresh) == entry.size : Listed(listed, entry.name));
       }
       CString at;
-      if (whole)
-        PutSetInPlace(set, listed, at);
-      else if (Rename(kReplacing, kRestoring))
-        PutSetBack(set);
+      done = whole ? PutSetInPlace(set, listed, at).IsEmpty() : Rename(kReplacing, kRestoring) && PutSetBack(set);
     } else if (read == SetList::Whole) {
-      PutSetBack(set);
+      done = PutSetBack(set);
     } else if (read == SetList::Cut && replacing) {
       // Cut while it was stored: no rename had begun, the set stands.
-      Delete(kReplacing, "Replacing Files", false);
+      done = Delete(kReplacing, "Replacing Files", false);
     } else {
       // The restoring list is a whole one renamed: cut, it is not ours either.
       TellStrangerList(list);
     }
+    // A step refused, or the site gone: the list stays, and so does the
+    // direction, for the next log-on.
+    if (!done) return Settled::Stopped;
   }
   // A single file cut between its renames (the lock record): the copy that
   // stood before comes back unless the new one is in place. Never while a
   // list is there: its set is settled by the list alone.
   std::set<std::string> now;
-  if (!List(now) || Listed(now, kReplacing) || Listed(now, kRestoring)) return true;
+  if (!List(now)) return Settled::Stopped;
+  if (Listed(now, kReplacing) || Listed(now, kRestoring)) return Settled::Done;
   for (const std::string& name : now) {
     if (!EndsWith(name, kOld)) continue;
     const std::string base = name.substr(0, name.size() - std::strlen(kOld));
+    // Beside its name an earlier copy does no harm where it stays.
     if (now.count(base))
       Delete(name.c_str(), "Replacing Files", false);
-    else
-      Rename(name.c_str(), base.c_str());
+    else if (!Rename(name.c_str(), base.c_str()))
+      return Settled::Stopped;
   }
-  return true;
+  return Settled::Done;
 }

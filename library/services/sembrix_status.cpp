@@ -22,8 +22,6 @@ const char kStatusFile[] = "status.zel";
 // has lost its holder. An earlier edition's guard holds no mark.
 const char kLockGuard[] = "status.zel.lock";
 constexpr useconds_t kGuardPause = 500000;
-// A lock take only waits for another holder and then tells.
-constexpr std::chrono::seconds kGuardWait(5);
 constexpr std::chrono::seconds kRenewal(1);
 long guardSilence = 0;  // 0: the default
 constexpr int kEarlierNameOffset = 501;
@@ -186,17 +184,18 @@ bool CSembrix::LockFiles(CString name, CString email, CString phone) {
     taken = SaveStatus() && Send(kStatusFile, "Locking Sembrix database") && PutInPlace({kStatusFile});
     if (!taken) DiscardSent({kStatusFile});
   }
+  const bool lost = m_GuardLost;
   ReleaseLockGuard();
+  if (lost) Message(GuardLostText("taking the lock on the Sembrix database"), "Info");
   return taken;
 }
 
 void SetSembrixGuardSilence(long seconds) { guardSilence = seconds; }
 
-bool CSembrix::TakeGuard(bool takeOver) {
+bool CSembrix::TakeGuard() {
   using Clock = std::chrono::steady_clock;
   // Judged by this computer's clock alone: the holder's may differ.
-  const std::chrono::seconds silence =
-      takeOver ? std::chrono::seconds(guardSilence > 0 ? guardSilence : 2 * kTimeoutSeconds) : kGuardWait;
+  const std::chrono::seconds silence(guardSilence > 0 ? guardSilence : 2 * kTimeoutSeconds);
   std::set<std::string> seen, marks;
   bool watched = false;
   Clock::time_point since;
@@ -212,8 +211,18 @@ bool CSembrix::TakeGuard(bool takeOver) {
     } else if (Clock::now() - since > silence) {
       // Its holder renews it between its requests and gives it back before
       // it asks anything: one that stays as it was was left by a connection
-      // cut while it was held.
-      return takeOver && RemoveGuard(seen) && MakeGuard() == Outcome::Done;
+      // cut, or a computer stopped, while it was held. Removed, it is made
+      // anew; a holder that renewed meanwhile keeps it and is watched again.
+      if (!RemoveGuard(seen)) {
+        List(marks, kLockGuard);
+        if (marks == seen) {
+          m_StepCause = CString("The FTP site refused to remove the folder ") + kLockGuard +
+                        ", which a connection cut short left behind.";
+          return false;
+        }
+      }
+      watched = false;
+      continue;
     }
     SetStatus("Waiting for another leader's lock", "");
     usleep(kGuardPause);
@@ -223,32 +232,52 @@ bool CSembrix::TakeGuard(bool takeOver) {
 CSembrix::Outcome CSembrix::MakeGuard() {
   const Outcome made = Commands({"MKD " + std::string(kLockGuard)});
   if (made != Outcome::Done) return made;
-  m_Guarded = true;
   CString holder;
   holder.Format("%08x", std::random_device()());
   m_GuardMark = std::string(holder) + "-0";
+  // Without its holder's mark a guard could not show that it goes on.
+  if (!Command("MKD " + std::string(kLockGuard) + "/" + m_GuardMark)) {
+    Command("RMD " + std::string(kLockGuard));
+    return Outcome::Failed;
+  }
+  m_Guarded = true;
+  m_GuardLost = false;
   m_Renewals = 0;
   m_Renewed = std::chrono::steady_clock::now();
-  if (!Command("MKD " + std::string(kLockGuard) + "/" + m_GuardMark)) m_GuardMark.clear();
   return made;
 }
 
-void CSembrix::RenewGuard() {
-  if (!m_Guarded || m_Renewing || std::chrono::steady_clock::now() - m_Renewed < kRenewal) return;
+void CSembrix::RenewGuard(bool now) {
+  using Clock = std::chrono::steady_clock;
+  if (!m_Guarded || m_GuardLost || m_Renewing || (!now && Clock::now() - m_Renewed < kRenewal)) return;
   m_Renewing = true;
-  m_Renewed = std::chrono::steady_clock::now();
+  m_Renewed = Clock::now();
   const std::string holder = m_GuardMark.substr(0, m_GuardMark.find('-'));
   const std::string next = holder + "-" + std::to_string(++m_Renewals), folder = std::string(kLockGuard) + "/";
-  if (!holder.empty() && Command("MKD " + folder + next)) {
-    if (Command("RMD " + folder + m_GuardMark)) {
-      m_GuardMark = next;
-    } else {
-      // Its mark gone, the guard was taken over: it is another's now.
-      Command("RMD " + folder + next);
-      m_GuardMark.clear();
-    }
-  }
+  const Outcome made = Commands({"MKD " + folder + next});
+  const Outcome removed = made == Outcome::Done ? Commands({"RMD " + folder + m_GuardMark}) : made;
+  if (removed == Outcome::Done)
+    m_GuardMark = next;
+  else if (made == Outcome::Done)
+    Command("RMD " + folder + next);
+  // Refused: the guard folder or this holder's mark is gone, so the guard
+  // was taken over (and perhaps given back since); it is not this holder's.
+  m_GuardLost = removed == Outcome::Denied;
   m_Renewing = false;
+}
+
+bool CSembrix::GuardStands() {
+  RenewGuard(true);
+  return !m_GuardLost;
+}
+
+CString CSembrix::GuardLostText(const char* work) {
+  CString text;
+  text.Format("This computer did not answer for a while (it may have been asleep) while Quorvane was %s, and another "
+              "leader's Quorvane took the work over meanwhile. So that nobody's work is changed, Quorvane stopped "
+              "and changed nothing more on the FTP site.",
+              work);
+  return text;
 }
 
 bool CSembrix::RemoveGuard(const std::set<std::string>& marks) {
@@ -259,9 +288,10 @@ bool CSembrix::RemoveGuard(const std::set<std::string>& marks) {
 }
 
 bool CSembrix::TakeLockGuard(const CString& name, const CString& email, const CString& phone) {
-  if (TakeGuard(false)) return true;
-  // Still there: somebody's take is slow or broke off. Tell who holds the
-  // data when somebody does.
+  if (TakeGuard()) return true;
+  // Neither given back nor taken over: the server refused to remove a guard
+  // left behind, or the connection failed. Tell who holds the data when
+  // somebody does.
   if (!Locked(name, email, phone, false, true))
     Message("Another leader is taking the Sembrix database at this moment.\n\nPlease try again in a few minutes. "
             "If nobody else is starting Quorvane with Sembrix, an earlier attempt broke off: the database "
@@ -278,11 +308,12 @@ void CSembrix::ClearLockGuard() {
 }
 
 void CSembrix::ReleaseLockGuard() {
-  m_Guarded = false;
-  // A guard taken over meanwhile holds another mark, not this one, and stays.
-  std::set<std::string> own;
-  if (!m_GuardMark.empty()) own.insert(m_GuardMark);
-  if (m_Curl && RemoveGuard(own)) return;
+  // A guard taken over meanwhile is another's, and stays.
+  const bool own = m_Guarded && !m_GuardLost;
+  m_Guarded = m_GuardLost = false;
+  if (!own) return;
+  const std::set<std::string> mark = {m_GuardMark};
+  if (m_Curl && RemoveGuard(mark)) return;
   // A read that failed under the guard logs off: left there, the guard
   // would refuse every leader until an administrator unlocks.
   const bool connected = m_Curl != nullptr;
@@ -290,7 +321,7 @@ void CSembrix::ReleaseLockGuard() {
     DropConnection();
   else if (!OpenConnection(m_User, m_Password))
     return;
-  RemoveGuard(own);
+  RemoveGuard(mark);
   if (!connected) CloseConnection();
 }
 

@@ -40,6 +40,13 @@ void LogOff(CSembrix& sembrix) { sembrix.Logoff(false); }
 
 void SavePreferences() { Preferences.Write(FileDir[0]); }
 
+// A log-on refused for an upload cut short that could not be completed or
+// undone keeps the online copy on: switched off, the next start would open
+// the local data as if there were none, and no exit would upload them.
+void SwitchOffAfterFailedLogon(const CSembrix& sembrix) {
+  if (!sembrix.SettlingLeft()) Preferences.SembrixActive = 0;
+}
+
 // "TroopTransfer.xfr" for unit type 0: a unit's transfer file that earlier
 // editions kept on the online service.
 CString GetUnitTransferFileName(int unitType) { return UnitTypeWord(unitType) + "Transfer.xfr"; }
@@ -250,7 +257,7 @@ bool CSembrixSettingsDlg::UpdateContact() {
   StoreSettings();
   CSembrix sembrix(this, "Update Contact Info");
   if (!LogonSembrix(sembrix, false)) {
-    Preferences.SembrixActive = 0;
+    SwitchOffAfterFailedLogon(sembrix);
     return false;
   }
   if (!sembrix.ReadStatus("Checking database status")) {
@@ -315,7 +322,8 @@ bool CSembrixSettingsDlg::Activate() {
 bool CSembrixSettingsDlg::Deactivate(int wasActive) {
   // The work since the download goes up first, or stays on this computer
   // (and the mark with it, for a later activation to ask about).
-  switch (SembrixWorkNotUploaded()
+  const bool workLeft = SembrixWorkNotUploaded() && !m_UploadedUnreleased;
+  switch (workLeft
               ? YesNoCancel("Your database has not been uploaded to the FTP site since it was downloaded. Would you "
                             "like to upload it before Sembrix is deactivated?\n\nIf you answer 'No', the changes you "
                             "made since the download stay only on this computer; the FTP site keeps the database of "
@@ -349,7 +357,10 @@ bool CSembrixSettingsDlg::Deactivate(int wasActive) {
   LogOff(sembrix);
   SembrixDownloaded = false;
   // The work stays marked for a later activation, which takes the lock anew.
-  ForgetSembrixLock();
+  if (workLeft)
+    ForgetSembrixLock();
+  else
+    Preferences.SembrixNotUploaded = 0;
   SavePreferences();
   return true;
 }
@@ -371,6 +382,7 @@ bool CSembrixSettingsDlg::UploadBeforeDeactivating(int wasActive) {
     Preferences.SembrixActive = wasActive;
     Preferences.SembrixNotUploaded = 1;
     SavePreferences();
+    m_UploadedUnreleased = true;
     Message("Your database has been uploaded to the FTP site, but the lock on it could not be given back, so Sembrix "
             "stays active and the lock stays yours.\n\nClick OK again to give it back, or exit Quorvane, which "
             "uploads your database and gives the lock back.",
@@ -487,7 +499,7 @@ void CSembrixSettingsDlg::OnInitializeDatabase() {
   StoreSettings();
   CSembrix sembrix(this, "Initialize Database");
   if (!LogonSembrix(sembrix, true)) {
-    Preferences.SembrixActive = 0;
+    SwitchOffAfterFailedLogon(sembrix);
     return;
   }
   static const std::pair<const char*, const char*> existing[] = {
@@ -538,7 +550,14 @@ void CSembrixSettingsDlg::OnUnlockDatabase() {
     return;
   CSembrix sembrix(this, "Unlock Database");
   if (!LogonSembrix(sembrix, false)) {
-    Preferences.SembrixActive = 0;
+    SwitchOffAfterFailedLogon(sembrix);
+    if (sembrix.SettlingLeft())
+      Message("The Sembrix database cannot be unlocked while that upload is neither completed nor undone: until "
+              "then Quorvane changes neither the lock nor the files on the FTP site. Sembrix stays active.\n\nThe "
+              "next log-on that the FTP site allows completes it. Should the FTP site keep refusing, please ask its "
+              "administrator to look at the files replacing.zel and restoring.zel and the files ending in .new and "
+              ".old in the web data folder.",
+              "Info");
     return;
   }
   // Also what a take that broke off left behind.
@@ -574,7 +593,7 @@ void CSembrixSettingsDlg::OnDeleteDatabase() {
   StoreSettings();
   CSembrix sembrix(this, "Delete Sembrix Database");
   if (!LogonSembrix(sembrix, true)) {
-    Preferences.SembrixActive = 0;
+    SwitchOffAfterFailedLogon(sembrix);
     return;
   }
   if (!YesNo("WARNING: This procedure will remove all existing files from your Sembrix FTP site.\n\nThis procedure "

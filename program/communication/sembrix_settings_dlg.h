@@ -67,6 +67,9 @@ class CSembrixSettingsDlg : public CDialog {
   int m_DownloadPrompt = 0, m_ReadOnlyPrompt = 0, m_ExitMode = 0, m_DownloadPhotos = 0, m_UploadPhotos = 0;
   int m_DistrictUpload = 0;
   bool m_bChanged = false;
+  // The work went up from this dialog but the lock could not be given back:
+  // another OK gives it back without asking about an upload again.
+  bool m_UploadedUnreleased = false;
   CString m_LastServer;
   CEditBox m_PortBox;
   CStaticLink m_GuideLink, m_TroubleshootingLink;

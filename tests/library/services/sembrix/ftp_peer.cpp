@@ -1,6 +1,8 @@
 #include "tests/library/services/sembrix/ftp_peer.h"
 
 #include <dirent.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,6 +96,21 @@ std::vector<std::string> CFtpPeer::Files(const char* under) const {
   closedir(dir);
   std::sort(names.begin(), names.end());
   return names;
+}
+
+bool KillWhenReceived(const CFtpPeer& peer, const char* verb, const std::function<void()>& work) {
+  const CString home = MakeTempFolder("killed_home");
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    std::strcpy(FileDir[0], home);
+    work();
+    _exit(0);
+  }
+  for (int wait = 0; peer.Count(verb) == 0 && wait < 3000; ++wait) usleep(10000);
+  const bool received = peer.Count(verb) > 0;
+  int status = 0;
+  return kill(child, SIGKILL) == 0 && waitpid(child, &status, 0) == child && received;
 }
 
 void CFtpTest::SetUp() {

@@ -8,6 +8,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,11 @@ private:
   CLoopbackPeer m_peer;
   CString m_root, m_commands;
 };
+
+// Runs work in a child process with a program folder of its own and kills it
+// once the server has received a command of the verb, as a computer that
+// goes down in it; false when none came within 30 seconds.
+bool KillWhenReceived(const CFtpPeer& peer, const char* verb, const std::function<void()>& work);
 
 // A guard folder left by a cut connection is taken over after this many
 // seconds unchanged, not the minutes a real server is given.

@@ -168,7 +168,7 @@ protected:
 struct InterleaveCase {
   const char* name;
   bool leeTakesBetween;    // Lee's whole take between Pat's look and Pat's take
-  bool guardLeft;          // the folder of a take that broke off is on the server
+  bool guardLeft;          // the folder of a take that broke off is on the server, no mark in it
   bool patHolds;
   const char* told;        // what Pat is told, from its start
 };
@@ -177,11 +177,13 @@ TEST_F(SembrixLock, TakesThatInterleaveLeaveOneHolderAndTellTheOtherWhoHoldsIt) 
   const InterleaveCase cases[] = {
       {"Lee's take between Pat's look and take", true, false, false,
        "The data files are currently in use by another person and cannot be updated.\n\nLocked By:  Lee Scouter"},
-      // Somebody's take broke off: Pat waits for it, then hears of it; Unlock
-      // Database clears it (below).
-      {"a take broke off", false, true, false, "Another leader is taking the Sembrix database at this moment."},
+      // Somebody's take broke off (an earlier edition's guard holds no mark):
+      // Pat waits while it stands still, then takes it over.
+      {"a take broke off", false, true, true, nullptr},
       {"nobody in between", false, false, true, nullptr},
   };
+  // Nobody renews the guard left behind: a second of stillness tells.
+  SetSembrixGuardSilence(1);
   for (const InterleaveCase& c : cases) {
     SCOPED_TRACE(c.name);
     ClearMessageBoxes();
@@ -209,11 +211,6 @@ TEST_F(SembrixLock, TakesThatInterleaveLeaveOneHolderAndTellTheOtherWhoHoldsIt) 
     if (c.told) {
       EXPECT_EQ(boxes[0].first.rfind(c.told, 0), 0u) << boxes[0].first;
       EXPECT_EQ(boxes[0].second, "Info");
-    }
-    if (c.guardLeft) {
-      EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel.lock"}) << "another's guard stays";
-      first.ClearLockGuard();
-      EXPECT_TRUE(first.LockFiles(kPat, kPatEmail, kPatPhone));
     }
     EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"}) << "no guard left behind";
     first.Logoff(false);

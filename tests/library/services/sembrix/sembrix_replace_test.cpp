@@ -4,6 +4,7 @@
 // on a slow server. A list that cannot be read is left for a later log-on,
 // and one that names anything but the set's files is not acted on.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@ extern char** environ;
 namespace {
 
 using ftptest::CFtpPeer;
+using ftptest::KillWhenReceived;
 using ftptest::PeerOptions;
 using Folder = std::map<std::string, std::string>;  // name: content ("/" for a folder)
 
@@ -101,6 +104,31 @@ protected:
     CSembrix sembrix(nullptr, "");
     ASSERT_TRUE(LogOn(sembrix, peer));
     sembrix.Logoff(false);
+  }
+  // Work on another computer (a process with a program folder of its own)
+  // that stops, as a computer put to sleep, once the server has received
+  // stopAt, and goes on after meanwhile. 0 when the work succeeded, 1 when
+  // it did not, anything else when it could not run; told: its boxes.
+  int StoppedAndGoingOn(const CFtpPeer& peer, const char* stopAt, const std::function<bool(CSembrix&)>& work,
+                        const std::function<void()>& meanwhile, std::string& told) {
+    const CString home = MakeTempFolder("stopped_home");
+    const pid_t other = fork();
+    if (other < 0) return -1;
+    if (other == 0) {
+      std::strcpy(FileDir[0], home);
+      CSembrix sembrix(nullptr, "");
+      const bool done = LogOn(sembrix, peer) && work(sembrix);
+      sembrix.Logoff(false);
+      std::string lines;
+      for (const std::string& line : MessageBoxLines()) lines += line + "\n";
+      _exit(!WriteBytes(JoinPath(home, "told.txt"), lines) ? 2 : done ? 0 : 1);
+    }
+    for (int wait = 0; !Received(peer, stopAt) && wait < 10000; ++wait) usleep(1000);
+    if (kill(other, SIGSTOP) == 0) meanwhile();
+    int status = 0;
+    if (kill(other, SIGCONT) != 0 || waitpid(other, &status, 0) != other || !WIFEXITED(status)) return -1;
+    told = ReadBytes(JoinPath(home, "told.txt"));
+    return WEXITSTATUS(status);
   }
 
   PeerOptions options;
@@ -248,6 +276,137 @@ TEST_F(SembrixReplace, AListThatCannotBeReadLeavesTheFolderForTheLogOnThatReadsI
     }
 }
 
+// What a settling that did not finish tells: why its step failed.
+std::string Unsettled(const std::string& cause) {
+  return "Info: An earlier upload to the FTP site was cut short, and Quorvane could not complete or undo it now.\n\n" +
+         cause +
+         ".\n\nSo that earlier and newer files are not read together, nothing of the online copy was read. The "
+         "upload is completed or undone the next time Quorvane logs on to the FTP site.";
+}
+
+struct RefusedStep {
+  const char* name;
+  const char* refused;  // the command the server refuses, or ends at when its name ends in "!"
+  std::string step;     // as the leader is told
+  Folder before;
+  Folder left;   // what the refused log-on leaves
+  Folder after;  // what the next log-on settles
+};
+
+// An exit's upload of the data, the archives and the pictures, all of which
+// stood before, cut at its first rename.
+Folder CutAtItsFirstRename(const char* archive = "newA.") {
+  return {{"replacing.zel", "QV4Data.bak 5 1\nQV4Archive.bak 5 1\nQV4DataPhoto.bak 5 1\nend\n"},
+          {"QV4Data.bak", "oldD."},
+          {"QV4Data.bak.new", "newD."},
+          {"QV4Archive.bak", "oldA."},
+          {"QV4Archive.bak.new", archive},
+          {"QV4DataPhoto.bak", "oldP."},
+          {"QV4DataPhoto.bak.new", "newP."}};
+}
+
+// The settling's renames in turn (QV4Data.bak aside and in, QV4Archive.bak,
+// QV4DataPhoto.bak, or the list that sends the earlier set back) and its
+// removals, each refused once, or the server ending at one: the log-on
+// fails, told which step; the folder keeps every copy and the list, so that
+// the next log-on finishes the settling the same way, one whole set.
+TEST_F(SembrixReplace, ASettlingStepTheServerRefusesIsToldAndTheNextLogOnFinishesIt) {
+  REQUIRE_FTP_PEER();
+  const Folder fresh = {{"QV4Archive.bak", "newA."}, {"QV4Data.bak", "newD."}, {"QV4DataPhoto.bak", "newP."}};
+  const Folder earlier = {{"QV4Archive.bak", "oldA."}, {"QV4Data.bak", "oldD."}, {"QV4DataPhoto.bak", "oldP."}};
+  const auto with = [](Folder folder, const Folder& changes) {
+    for (const auto& [name, content] : changes)
+      if (content.empty())
+        folder.erase(name);
+      else
+        folder[name] = content;
+    return folder;
+  };
+  const Folder dataIn = with(CutAtItsFirstRename(),
+                             {{"QV4Data.bak.old", "oldD."}, {"QV4Data.bak", "newD."}, {"QV4Data.bak.new", ""}});
+  const Folder archiveIn = with(dataIn, {{"QV4Archive.bak.old", "oldA."}, {"QV4Archive.bak", "newA."},
+                                         {"QV4Archive.bak.new", ""}});
+  const Folder allIn = with(archiveIn, {{"QV4DataPhoto.bak.old", "oldP."}, {"QV4DataPhoto.bak", "newP."},
+                                        {"QV4DataPhoto.bak.new", ""}});
+  const RefusedStep steps[] = {
+      {"the data aside", "RNTO:1", "rename QV4Data.bak to QV4Data.bak.old", CutAtItsFirstRename(),
+       CutAtItsFirstRename(), fresh},
+      {"the new data in", "RNTO:2", "rename QV4Data.bak.new to QV4Data.bak", CutAtItsFirstRename(),
+       with(CutAtItsFirstRename(), {{"QV4Data.bak.old", "oldD."}, {"QV4Data.bak", ""}}), fresh},
+      {"the archives aside", "RNTO:3", "rename QV4Archive.bak to QV4Archive.bak.old", CutAtItsFirstRename(), dataIn,
+       fresh},
+      {"the pictures aside", "RNTO:5", "rename QV4DataPhoto.bak to QV4DataPhoto.bak.old", CutAtItsFirstRename(),
+       archiveIn, fresh},
+      {"an earlier copy's removal", "DELE:1", "delete QV4Data.bak.old", CutAtItsFirstRename(), allIn, fresh},
+      {"the list's removal", "DELE:4", "delete replacing.zel", CutAtItsFirstRename(),
+       with(fresh, {{"replacing.zel", CutAtItsFirstRename().at("replacing.zel")}}), fresh},
+      {"the list that sends the earlier set back", "RNTO:1", "rename replacing.zel to restoring.zel",
+       CutAtItsFirstRename("ne"), CutAtItsFirstRename("ne"), earlier},
+      {"the server ending at the archives' rename", "RNTO:3!", "rename QV4Archive.bak to QV4Archive.bak.old",
+       CutAtItsFirstRename(), dataIn, fresh},
+  };
+  // The guard a server that ended leaves has no holder: a second tells.
+  SetSembrixGuardSilence(1);
+  for (const RefusedStep& c : steps) {
+    SCOPED_TRACE(c.name);
+    std::string refused = c.refused;
+    const bool ends = refused.back() == '!';
+    if (ends) refused.pop_back();
+    PeerOptions faults = options;
+    (ends ? faults.fatal : faults.refused) = {refused};
+    CFtpPeer peer;
+    ASSERT_TRUE(peer.Start(faults));
+    Place(peer, c.before);
+    RecordedMessageBoxes().clear();
+    {
+      CSembrix sembrix(nullptr, "");
+      EXPECT_FALSE(LogOn(sembrix, peer));
+      EXPECT_TRUE(sembrix.SettlingLeft());
+      EXPECT_FALSE(sembrix.Connected()) << "nothing read";
+    }
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{Unsettled(
+                                     (ends ? "The FTP site stopped answering when asked to " : "The FTP site refused to ") +
+                                     c.step)});
+    Folder left = Found(peer);
+    if (ends) {
+      EXPECT_EQ(left.count(kGuard), 1u) << "the guard the cut connection could not give back";
+      left.erase(kGuard);
+      ASSERT_TRUE(peer.Restart(options));
+    }
+    EXPECT_EQ(left, c.left);
+
+    RecordedMessageBoxes().clear();
+    LogOnAndOff(peer);
+    EXPECT_EQ(Found(peer), c.after) << "settled by the next log-on";
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  }
+}
+
+// A download whose connection is cut logs on again, which finds an upload
+// cut short meanwhile whose settling the server refuses: nothing more is
+// downloaded, and the cause says so.
+TEST_F(SembrixReplace, ADownloadsNewLogOnThatCannotSettleReadsNothingMore) {
+  REQUIRE_FTP_PEER();
+  PeerOptions faults = options;
+  faults.cut = {"QV4Data.bak:1"};
+  faults.refused = {"RNTO:1"};
+  CFtpPeer peer;
+  ASSERT_TRUE(peer.Start(faults));
+  CSembrix sembrix(nullptr, "");
+  ASSERT_TRUE(LogOn(sembrix, peer));
+  Place(peer, CutAtItsFirstRename());
+  RecordedMessageBoxes().clear();
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(sembrix.Download("QV4Data.bak", ""));
+  EXPECT_EQ(std::string(sembrix.DownloadCause()),
+            "An upload to the FTP site that was cut short meanwhile could not be completed or undone, so QV4Data.bak "
+            "was not downloaded.");
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{Unsettled(
+                                   "The FTP site refused to rename QV4Data.bak to QV4Data.bak.old")});
+  EXPECT_EQ(peer.Count("RETR"), 2) << "the cut download and the list";
+  EXPECT_FALSE(FileExists(JoinPath(CSembrix::TempFolder(), "QV4Data.bak")));
+}
+
 // A list naming the unit's own files, the lock record and a path beside the
 // set's files is no list of ours, whether its sizes would put the new set in
 // or send the earlier one back: nothing is deleted or renamed for it, and the
@@ -356,6 +515,113 @@ TEST_F(SembrixReplace, ALogOnWaitsForTheGuardWhileItsHolderRenamesOnASlowServer)
   EXPECT_GT(Received(peer, "MKD status.zel.lock"), 2) << "the other home met the guard";
   EXPECT_EQ(Received(peer, "RMD status.zel.lock"), 2) << "each gave it back; nobody took it over";
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+}
+
+// A leader's exit puts the data and the pictures in place on a server that
+// carries out each RNTO late, and his computer stops (goes to sleep) in the
+// first rename. Another home's log-on, past the wait, takes the guard over
+// and puts the new set in, whole at once. The leader's computer goes on: it
+// renames and removes nothing more, finds its set in place and says what
+// happened.
+TEST_F(SembrixReplace, AHolderStoppedPastTheWaitChangesNothingMoreAndIsTold) {
+  REQUIRE_FTP_PEER();
+  options.slowed = {"RNTO:0.5"};
+  // Its holder is stopped: a second of stillness tells.
+  SetSembrixGuardSilence(1);
+  CFtpPeer peer;
+  ASSERT_TRUE(peer.Start(options));
+  Place(peer, {{"QV4Data.bak", "oldD."}, {"QV4DataPhoto.bak", "oldP."}});
+  const Folder whole = {{"QV4Data.bak", "newD."}, {"QV4DataPhoto.bak", "newP."}};
+  size_t before = 0;
+  std::string told;
+  const int placed = StoppedAndGoingOn(
+      peer, "RNTO QV4Data.bak.old",
+      [&whole](CSembrix& leader) {
+        for (const auto& [name, content] : whole)
+          if (!WriteBytes(JoinPath(CSembrix::TempFolder(), name.c_str()), content) || !leader.Send(name.c_str(), ""))
+            return false;
+        return leader.ReplaceSet({"QV4Data.bak", "QV4DataPhoto.bak"});
+      },
+      [&] {
+        LogOnAndOff(peer);
+        EXPECT_EQ(Found(peer), whole) << "the new set whole at once";
+        EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+        before = peer.Commands().size();
+      },
+      told);
+  EXPECT_EQ(placed, 0) << "the set in place";
+  EXPECT_EQ(told,
+            "Info: This computer did not answer for a while (it may have been asleep) while Quorvane was putting your "
+            "upload in place, and another leader's Quorvane took the work over meanwhile. So that nobody's work is "
+            "changed, Quorvane stopped and changed nothing more on the FTP site.\n\nYour upload is in place on the "
+            "FTP site all the same: the other leader's Quorvane completed it.\n");
+  const std::vector<std::string> commands = peer.Commands();
+  for (size_t i = before; i < commands.size(); ++i)
+    for (const char* verb : {"RNFR", "RNTO", "DELE", "STOR"})
+      EXPECT_NE(commands[i].rfind(verb, 0), 0u) << commands[i] << ": changed after its guard was taken over";
+  EXPECT_EQ(Found(peer), whole);
+}
+
+// A lock take killed while the server held its store of the record: its
+// guard, its mark in it, stays. Another leader's take waits while the mark
+// stands still and then takes the guard over, without a word; the lock is
+// his alone.
+TEST_F(SembrixReplace, AGuardLeftByAKilledLockTakeIsTakenOverOnceItsMarkStoodStill) {
+  REQUIRE_FTP_PEER();
+  options.stalled = {"STOR:1"};
+  // Nobody renews the guard left behind: a second of stillness tells.
+  SetSembrixGuardSilence(1);
+  CFtpPeer peer;
+  ASSERT_TRUE(peer.Start(options));
+  ASSERT_TRUE(KillWhenReceived(peer, "STOR", [&] {
+    CSembrix killed(nullptr, "Leader Lee");
+    if (LogOn(killed, peer)) killed.LockFiles("Lee Scouter", "lee@example.org", "555-0202");
+  }));
+  ASSERT_EQ(peer.Files(), std::vector<std::string>{kGuard}) << "the killed take's guard";
+  ASSERT_EQ(peer.Files(kGuard).size(), 1u) << "its holder's mark";
+
+  CSembrix next(nullptr, "Leader Pat");
+  ASSERT_TRUE(LogOn(next, peer));
+  EXPECT_TRUE(next.LockFiles("Pat Leader", "pat@example.org", "555-0101"));
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"}) << "the guard given back";
+  EXPECT_EQ(std::string(ReadBytes(JoinPath(peer.Root(), "status.zel")).c_str() + 1), "Pat Leader");
+  CSembrix another(nullptr, "Leader Lee");
+  ASSERT_TRUE(LogOn(another, peer));
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(another.LockFiles("Lee Scouter", "lee@example.org", "555-0202")) << "never two holders";
+}
+
+// A lock take whose computer stops once its record is stored, on a server
+// that answers each SIZE late. Another leader's take, past the wait, takes
+// the guard over and the lock. The stopped take goes on: it renames nothing,
+// so the lock stays the other leader's, and its leader is told.
+TEST_F(SembrixReplace, ALockTakeStoppedPastTheWaitTakesNothingAndIsTold) {
+  REQUIRE_FTP_PEER();
+  options.slowed = {"SIZE:0.5"};
+  // Its holder is stopped: a second of stillness tells.
+  SetSembrixGuardSilence(1);
+  CFtpPeer peer;
+  ASSERT_TRUE(peer.Start(options));
+  Place(peer, {{"status.zel", std::string(sizeof(SEMBRIX_STATUS), '\0')}});  // released
+  std::string told;
+  const int taken = StoppedAndGoingOn(
+      peer, "SIZE status.zel.new",
+      [](CSembrix& lee) { return lee.LockFiles("Lee Scouter", "lee@example.org", "555-0202"); },
+      [&] {
+        CSembrix pat(nullptr, "Leader Pat");
+        ASSERT_TRUE(LogOn(pat, peer));
+        EXPECT_TRUE(pat.LockFiles("Pat Leader", "pat@example.org", "555-0101"));
+        EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+      },
+      told);
+  EXPECT_EQ(taken, 1) << "not taken";
+  EXPECT_EQ(told,
+            "Info: This computer did not answer for a while (it may have been asleep) while Quorvane was taking the "
+            "lock on the Sembrix database, and another leader's Quorvane took the work over meanwhile. So that "
+            "nobody's work is changed, Quorvane stopped and changed nothing more on the FTP site.\n");
+  EXPECT_EQ(std::string(ReadBytes(JoinPath(peer.Root(), "status.zel")).c_str() + 1), "Pat Leader") << "one holder";
+  EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"});
 }
 
 }  // namespace

@@ -921,6 +921,77 @@ TEST_F(SembrixSettings, AReleaseCutAtTheDeactivationKeepsSembrixActiveUnderTheLo
   }
 }
 
+// The release refused as the deactivation, uploading first, gives the lock
+// back: the OK the leader is then asked for only gives the lock back; it does
+// not ask again whether to upload the data that just went up, nor keeps them
+// marked as not uploaded.
+TEST_F(SembrixSettings, TheSecondOKAfterAFailedReleaseOnlyGivesTheLockBack) {
+  CopyText(Preferences.SembrixContactName, kPat);
+  CopyText(Preferences.SembrixContactEmail, kPatEmail);
+  Preferences.SembrixNotUploaded = 0;
+  PutSharedCopy();
+  ASSERT_TRUE(StartSembrixSession(false));
+  // QV4Data.bak aside and in place, then the lock record aside, refused
+  // also when tried again at once.
+  options.refused = {"RNTO:3", "RNTO:4"};
+  ASSERT_TRUE(peer.Restart(options));
+  Preferences.SembrixPort = peer.Port();
+  ClearMessageBoxes();
+  // Upload first, not tried again, the advice, told the lock stays.
+  for (int answer : {IDYES, IDNO, IDOK, IDOK}) QueueMessageBoxAnswer(answer);
+  EXPECT_EQ(Run([](CHeadlessUser& user) {
+              user.Click(Dlg::IDC_ACTIVATE);
+              user.Click(IDOK);
+              user.Click(IDOK);
+            }),
+            IDOK);
+  const Boxes boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 4u) << "nothing asked at the second OK";
+  EXPECT_EQ(boxes[0].second, "Deactivate Sembrix");
+  EXPECT_EQ(boxes[3].first.rfind("Your database has been uploaded to the FTP site, but the lock on it could not", 0),
+            0u);
+  EXPECT_EQ(ServerStatus().Locked, 0) << "given back";
+  EXPECT_FALSE(SembrixDownloaded);
+  EXPECT_EQ(Stored().SembrixActive, 0);
+  EXPECT_EQ(Stored().SembrixNotUploaded, 0) << "its data went up";
+}
+
+// An upload cut short whose list the server never sends: Unlock Database
+// says what stands in its way after the list's words, and the online copy
+// stays on, for the exit to upload once the list can be read.
+TEST_F(SembrixSettings, UnlockSaysThatAnUnsettledUploadStandsInItsWayAndSembrixStaysOn) {
+  PutSharedCopy();
+  for (const auto& [name, content] :
+       std::map<std::string, std::string>{{"replacing.zel", "QV4Data.bak 5 1\nend\n"}, {"QV4Data.bak.new", "newD."}})
+    ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), name.c_str()), content));
+  ASSERT_TRUE(CopyFileTo(JoinPath(peer.Root(), "QV4Data.bak"), JoinPath(peer.Root(), "QV4Data.bak.old")));
+  options.cut = {"replacing.zel:1000"};
+  ASSERT_TRUE(peer.Restart(options));
+  Preferences.SembrixPort = peer.Port();
+  SembrixDownloaded = true;
+  ClearMessageBoxes();
+  // Unlock, no retry of the list; the advice, the list's words, Unlock's.
+  for (int answer : {IDYES, IDNO, IDOK, IDOK, IDOK}) QueueMessageBoxAnswer(answer);
+  Run([](CHeadlessUser& user) {
+    user.Click(Dlg::IDC_UNLOCK);
+    user.Escape();
+  });
+  const Boxes boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 5u);
+  EXPECT_EQ(boxes[3].first.find("the list of its files could not be read"), boxes[3].first.find("the list"));
+  EXPECT_EQ(boxes[4], (Boxes::value_type{
+                          "The Sembrix database cannot be unlocked while that upload is neither completed nor "
+                          "undone: until then Quorvane changes neither the lock nor the files on the FTP site. "
+                          "Sembrix stays active.\n\nThe next log-on that the FTP site allows completes it. Should "
+                          "the FTP site keep refusing, please ask its administrator to look at the files "
+                          "replacing.zel and restoring.zel and the files ending in .new and .old in the web data "
+                          "folder.",
+                          "Info"}));
+  EXPECT_EQ(Preferences.SembrixActive, 1) << "not switched off";
+  EXPECT_TRUE(SembrixDownloaded);
+  EXPECT_EQ(peer.Count("RNTO") + peer.Count("DELE") + peer.Count("STOR"), 0) << "nothing changed on the server";
+}
+
 // A connection the server cuts twice in the deactivation's upload is asked
 // about once.
 TEST_F(SembrixSettings, AnUploadCutTwiceAtTheDeactivationIsAskedOnce) {

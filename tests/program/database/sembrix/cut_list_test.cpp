@@ -79,22 +79,11 @@ TEST_F(SembrixCutList, AListNotReadLeavesTheCopyAndTheStartThatReadsItOpensTheWh
       ASSERT_TRUE(CopyFileTo(JoinPath(target, name), JoinPath(server.Root(), name)));
     CopyText(Preferences.SembrixContactName, kPat);
     CopyText(Preferences.SembrixContactEmail, kPatEmail);
-    {
-      CSembrix pat(nullptr, "This leader");
-      ASSERT_TRUE(pat.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), server.Port(), 1, "",
-                            false));
-      ASSERT_TRUE(pat.LockFiles(kPat, kPatEmail, kPatPhone));
-      pat.Logoff(false);
-    }
     ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "this week's changes"));
     ASSERT_TRUE(WriteBytes(JoinPath(data, "Archive 2/ScoutData.qv4a"), "this week's archive"));
     ASSERT_TRUE(WriteBytes(JoinPath(data, "Photo/Scout001.jpg"), "this week's picture"));
     Preferences.SembrixUploadPhotos = c.archive ? 2 : 0;
-    SembrixDownloaded = true;
-    Preferences.SembrixNotUploaded = 1;
-    std::vector<std::string> asked;
-    AnswerNoExcept(asked);
-    EXPECT_TRUE(EndSembrixSession());
+    LockAndExitUploading(server);
     // The guard the ended server left is taken over after a wait, tested on
     // its own: gone here, so that the starts below do not wait.
     std::error_code ignored;
@@ -145,6 +134,7 @@ TEST_F(SembrixCutList, AListNotReadLeavesTheCopyAndTheStartThatReadsItOpensTheWh
     BackAsAnotherHome(server);
     Preferences.SembrixDownloadPhotos = 0;
     ClearMessageBoxes();
+    std::vector<std::string> asked;
     AnswerNoExcept(asked, "Sembrix Database Locked");
     EXPECT_TRUE(StartSembrixSession(false));
     SetMessageBoxHandler(nullptr);

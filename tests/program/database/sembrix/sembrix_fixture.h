@@ -105,11 +105,15 @@ protected:
         ASSERT_TRUE(CopyFileTo(JoinPath(target, name), JoinPath(peer.Root(), name)));
       }
   }
+  // A client logged on to the server with the test's account.
+  bool LogOnTo(CSembrix& sembrix, const ftptest::CFtpPeer& server) const {
+    return sembrix.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), server.Port(), 1, "",
+                         false);
+  }
   // Another leader's lock, taken through a client of his own.
   bool LockAs(const char* name, const char* email, const char* phone) {
     CSembrix other(nullptr, "Other leader");
-    if (!other.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), peer.Port(), 1, "", false))
-      return false;
+    if (!LogOnTo(other, peer)) return false;
     const bool locked = other.LockFiles(name, email, phone);
     other.Logoff(false);
     return locked;
@@ -117,8 +121,7 @@ protected:
   // Work on the unit's folder through a client of another installation.
   bool AsOtherClient(const std::function<bool(CSembrix&)>& work) {
     CSembrix other(nullptr, "Other installation");
-    if (!other.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), peer.Port(), 1, "", false))
-      return false;
+    if (!LogOnTo(other, peer)) return false;
     const bool done = work(other);
     other.Logoff(false);
     return done;
@@ -141,6 +144,22 @@ protected:
     const std::string bytes = ReadBytes(JoinPath(peer.Root(), "status.zel"));
     if (bytes.size() == sizeof status) std::memcpy(&status, bytes.data(), sizeof status);
     return status;
+  }
+  // Pat's lock on the server, taken through a client of his own, then his
+  // exit uploading the data on this computer, every question answered No.
+  void LockAndExitUploading(const ftptest::CFtpPeer& server) {
+    {
+      CSembrix pat(nullptr, "This leader");
+      ASSERT_TRUE(LogOnTo(pat, server));
+      ASSERT_TRUE(pat.LockFiles(kPat, kPatEmail, kPatPhone));
+      pat.Logoff(false);
+    }
+    SembrixDownloaded = true;
+    Preferences.SembrixNotUploaded = 1;
+    std::vector<std::string> asked;
+    AnswerNoExcept(asked);
+    EXPECT_TRUE(EndSembrixSession());
+    SetMessageBoxHandler(nullptr);
   }
   // An exit that leaves the upload for later and keeps the lock.
   static void ExitKeepingTheLock() {

@@ -726,20 +726,10 @@ TEST_F(SembrixSession, AServerEndingAtARenameOfAnUploadLeavesAWholeCopy) {
     ASSERT_TRUE(server.Start(options));
     Preferences.SembrixPort = server.Port();
     for (const auto& [name, bytes] : earlier) ASSERT_TRUE(WriteBytes(JoinPath(server.Root(), name.c_str()), bytes));
-    {
-      CSembrix other(nullptr, "This leader");
-      ASSERT_TRUE(other.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), server.Port(), 1,
-                              "", false));
-      ASSERT_TRUE(other.LockFiles(kPat, kPatEmail, kPatPhone));
-      other.Logoff(false);
-    }
     ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "this week's changes"));
-    SembrixDownloaded = true;
-    Preferences.SembrixNotUploaded = 1;
-    std::vector<std::string> asked;
-    AnswerNoExcept(asked);
-    EXPECT_TRUE(EndSembrixSession());
+    LockAndExitUploading(server);
 
+    std::vector<std::string> asked;
     BackAsAnotherHome(server);
     AnswerNoExcept(asked, "Sembrix Database Locked");
     EXPECT_TRUE(StartSembrixSession(false)) << "a whole copy for another home";

@@ -1,0 +1,154 @@
+// A start whose settling of an upload cut short the server refuses reads
+// nothing of the online copy and keeps the work not uploaded; the next start
+// finishes the settling. A lock take killed under its guard holds nobody out
+// of update mode past the wait.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "program/database/backup_set.h"
+#include "program/database/sembrix_session.h"
+#include "tests/program/database/sembrix/sembrix_fixture.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using namespace sembrixtest;
+
+class SembrixStoppedSettling : public SembrixTest {
+protected:
+  static bool ListStands(const ftptest::CFtpPeer& server) {
+    const std::vector<std::string> files = server.Files();
+    return std::find(files.begin(), files.end(), "replacing.zel") != files.end();
+  }
+  // The lock record on the server: locked, and by whom.
+  static std::string Holder(const ftptest::CFtpPeer& server) {
+    const std::string record = ReadBytes(JoinPath(server.Root(), "status.zel"));
+    if (record.size() != sizeof(SEMBRIX_STATUS)) return "no record";
+    return record[0] ? std::string(record.c_str() + 1) : "nobody";
+  }
+  void PutSharedCopyOn(const ftptest::CFtpPeer& server) {
+    ASSERT_TRUE(BackupActiveData(target, nullptr) && BackupArchives(target, nullptr));
+    for (const char* name : {"QV4Data.bak", "QV4Archive.bak"})
+      if (FileExists(JoinPath(target, name))) {
+        ASSERT_TRUE(CopyFileTo(JoinPath(target, name), JoinPath(server.Root(), name)));
+      }
+  }
+};
+
+struct RefusedRename {
+  const char* name;
+  const char* refused;  // the RNTO of the settling the server refuses
+  const char* told;     // the rename named
+};
+
+// Pat's exit puts its data and archives in place; the server ends at the
+// first rename (the lock taken beforehand is RNTO 1). It comes back refusing
+// one rename of the settling. Pat's start downloads over his files on
+// request: told why, nothing is read and he works read-only on his files,
+// the online copy as the refusal left it. His next start keeps his files,
+// the settling finishes with his whole upload, and he works on in update
+// mode: nothing of his is lost.
+TEST_F(SembrixStoppedSettling, ARefusedRenameOfTheSettlingReadsNothingAndTheNextStartFinishesIt) {
+  const RefusedRename cases[] = {
+      {"the earlier data aside", "RNTO:1", "QV4Data.bak to QV4Data.bak.old"},
+      {"the earlier archives aside", "RNTO:3", "QV4Archive.bak to QV4Archive.bak.old"},
+  };
+  AddArchive(2);
+  const std::string before = Local("ScoutData.qv4");
+  for (const RefusedRename& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), before));
+    ftptest::CFtpPeer server;
+    options.fatal = {"RNTO:2"};
+    ASSERT_TRUE(server.Start(options));
+    Preferences.SembrixPort = server.Port();
+    PutSharedCopyOn(server);
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "this week's changes"));
+    LockAndExitUploading(server);
+    // The guard the ended server left is taken over after a wait, tested on
+    // its own: gone here, so that the starts below do not wait.
+    std::error_code ignored;
+    std::filesystem::remove_all(JoinPath(server.Root(), "status.zel.lock").str(), ignored);
+    ASSERT_TRUE(ListStands(server)) << "cut at its first rename";
+    const std::string upload = ReadBytes(JoinPath(server.Root(), "QV4Data.bak.new"));
+
+    options.fatal.clear();
+    options.refused = {c.refused};
+    ASSERT_TRUE(server.Restart(options));
+    options.refused.clear();
+    Preferences.SembrixPort = server.Port();
+    ClearMessageBoxes();
+    const int retrieved = server.Count("RETR");
+    for (int answer : {IDNO, IDYES, IDOK, IDYES}) QueueMessageBoxAnswer(answer);
+    EXPECT_TRUE(StartSembrixSession(false));
+    EXPECT_FALSE(SembrixDownloaded) << "read-only";
+    EXPECT_EQ(Local("ScoutData.qv4"), "this week's changes");
+    EXPECT_EQ(Preferences.SembrixNotUploaded, 1) << "his work still waits for upload";
+    const Boxes boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[1].second, "Overwrite Existing Files");
+    EXPECT_EQ(boxes[2], (Boxes::value_type{"An earlier upload to the FTP site was cut short, and Quorvane could not "
+                                           "complete or undo it now.\n\nThe FTP site refused to rename " +
+                                               std::string(c.told) +
+                                               ".\n\nSo that earlier and newer files are not read together, nothing "
+                                               "of the online copy was read. The upload is completed or undone the "
+                                               "next time Quorvane logs on to the FTP site.",
+                                           "Info"}));
+    EXPECT_EQ(boxes[3].second, "Bypass Sembrix Startup?");
+    EXPECT_TRUE(ListStands(server)) << "left for the next log-on";
+    EXPECT_EQ(server.Count("RETR") - retrieved, 1) << "the list alone read";
+
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDYES);  // continue using the files on this computer?
+    EXPECT_TRUE(StartSembrixSession(false));
+    EXPECT_TRUE(SembrixDownloaded) << "update mode on his files";
+    EXPECT_EQ(MessageBoxPairs().size(), 1u);
+    EXPECT_EQ(LeftAside(server), std::vector<std::string>{});
+    EXPECT_TRUE(ReadBytes(JoinPath(server.Root(), "QV4Data.bak")) == upload) << "his upload in place, whole";
+    EXPECT_EQ(Local("ScoutData.qv4"), "this week's changes");
+    EXPECT_EQ(Holder(server), kPat);
+    SembrixDownloaded = false;
+  }
+}
+
+// Lee's start is killed while the server holds the store of his lock
+// record: his guard stays, its mark in it. Pat's start, later than the wait,
+// downloads and takes the lock over the guard, in update mode; Lee's next
+// start then works read-only.
+TEST_F(SembrixStoppedSettling, ALockTakeKilledInItsStoreLeavesTheNextStartInUpdateMode) {
+  ftptest::CFtpPeer holding;
+  options.stalled = {"STOR:1"};
+  ASSERT_TRUE(holding.Start(options));
+  options.stalled.clear();
+  Preferences.SembrixPort = holding.Port();
+  PutSharedCopyOn(holding);
+  ASSERT_TRUE(ftptest::KillWhenReceived(holding, "STOR", [&] {
+    CSembrix killed(nullptr, "Leader Lee");
+    if (LogOnTo(killed, holding)) killed.LockFiles(kLee, kLeeEmail, kLeePhone);
+  }));
+  ASSERT_EQ(holding.Files("status.zel.lock").size(), 1u) << "the killed take's guard and mark";
+
+  // Its lock take waits while the mark stands still, then takes the guard over.
+  EXPECT_TRUE(StartSembrixSession(false));
+  EXPECT_TRUE(SembrixDownloaded) << "update mode";
+  EXPECT_EQ(MessageBoxPairs(), Boxes{});
+  EXPECT_EQ(Holder(holding), kPat);
+  EXPECT_EQ(LeftAside(holding), std::vector<std::string>{});
+
+  CopyText(Preferences.SembrixContactName, kLee);
+  CopyText(Preferences.SembrixContactEmail, kLeeEmail);
+  Preferences.SembrixNotUploaded = 0;
+  QueueMessageBoxAnswer(IDOK);   // in use by another person
+  QueueMessageBoxAnswer(IDYES);  // read-only
+  EXPECT_TRUE(StartSembrixSession(false));
+  EXPECT_FALSE(SembrixDownloaded) << "never two leaders in update mode";
+  EXPECT_EQ(Holder(holding), kPat);
+}
+
+}  // namespace
