@@ -67,9 +67,21 @@ bool ClaimDataFolder(const CString& folder) {
 }
 
 bool RefuseDataFolderInUse(const CString& folder) {
+  // Nothing of this copy's stands in another start's way while the box
+  // waits: of several starts at once, the one that goes on needs them all.
+  CloseInstanceMarkers();
   const CString name = InstanceMarkerName(GetProductName());
+  const std::string owner = FolderLockOwner(folder, kDataFolderLock);
   // A copy that holds the data and comes forward is all the user needs to see.
-  if (FolderLockedElsewhere(folder, kConversionLock)) {
+  if (!owner.empty()) {
+    CString text;
+    text.Format("The data files at %s are claimed by the account %s, whose lock file there this account may not "
+                "open.\n\nOnly one copy may work with the same data at a time. Once %s has started and closed %s "
+                "there, start %s again.",
+                folder.GetString(), owner.c_str(), owner.c_str(), GetProductName().GetString(),
+                GetProductName().GetString());
+    Error(text, "Data Files In Use");
+  } else if (FolderLockedElsewhere(folder, kConversionLock)) {
     Error("The data files at " + folder + " are being converted by ConvertQV.\n\nLet the conversion finish and "
               "close ConvertQV first, then start " + GetProductName() + " again.",
           "Data Files In Use");

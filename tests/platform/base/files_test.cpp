@@ -435,7 +435,7 @@ TEST(Files, ACopyGoesPieceByPieceAndReplacesOnlyWhenWhole) {
   EXPECT_FALSE(CopyFileTo(folder, to)) << "a folder";
   EXPECT_FALSE(CopyFileTo(JoinPath(folder, "missing.bin"), to));
   EXPECT_EQ(ReadBytes(to), "old");
-  EXPECT_FALSE(FileExists(to + ".~new"));
+  EXPECT_FALSE(FileExists(ReplacementTempPath(to)));
   ASSERT_TRUE(CopyFileTo(from, from)) << "onto itself";
   EXPECT_TRUE(ReadBytes(from) == bytes);
 }

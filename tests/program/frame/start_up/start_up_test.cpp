@@ -1169,7 +1169,9 @@ TEST_F(StartUpTest, WorkFilesOfAKilledRunAreGoneAfterTheNextStart) {
   const std::vector<CString> leftovers = {JoinPath(TestHome(), "~~~.$$$a1b2c3"),
                                           JoinPath(TestHome(), "compressed.tmpd4e5f6"),
                                           JoinPath(TestHome(), "Preferences.zel.~new"),
-                                          JoinPath(DataFolder(), "ScoutIndex.qv4.~new")};
+                                          JoinPath(DataFolder(), "ScoutIndex.qv4.~new"),
+                                          JoinPath(TestHome(), "config.zel.~new0a1b2c3d-4321"),
+                                          JoinPath(DataFolder(), "UnitInfo.qv4.~new0a1b2c3d-4321")};
   for (const CString& path : leftovers) ASSERT_TRUE(WriteBytes(path, "half written"));
   const auto before = FolderBytes(DataFolder());
   ExpectLoadingWindow();
