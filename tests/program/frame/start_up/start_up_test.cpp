@@ -1080,6 +1080,79 @@ TEST_F(StartUpTest, AnotherCopyOnTheSameDataFolderStopsTheStart) {
   ExpectTheNextStartOpens();
 }
 
+// Two leaders' accounts of one group share the program folder and its set
+// (folders 2775, files 0660). While the first works with the data, the
+// second's start is stopped before it reads anything and told; once the
+// first has closed, the second opens, and the edit of each is kept.
+TEST_F(StartUpTest, TwoAccountsOfOneGroupTakeTheSharedDataInTurn) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the program is started as two accounts";
+  constexpr gid_t kUnit = 64100;
+  constexpr uid_t kFirst = 64101, kSecond = 64102;
+  MakeDataSet();
+  UsePassword("chief");
+  struct stat home {};
+  ASSERT_EQ(stat(TestHome(), &home), 0);
+  ASSERT_EQ(chown(TestHome(), static_cast<uid_t>(-1), kUnit), 0);
+  ASSERT_EQ(chmod(TestHome(), 02775), 0);
+  for (const char* name : {"Data", "config.zel", "Preferences.zel"}) ShareWithGroup(JoinPath(TestHome(), name), kUnit);
+  int opened[2], edit[2];
+  ASSERT_EQ(pipe(opened), 0);
+  ASSERT_EQ(pipe(edit), 0);
+  // The first account opens the data, says so, and makes its edit when told.
+  const pid_t first = StartAsAccount(kFirst, kUnit, [&] {
+    ExpectLoadingWindow();
+    RunProgram([&](CHeadlessUser& user) {
+      (void)!write(opened[1], "1", 1);
+      char go = 0;
+      (void)!read(edit[0], &go, 1);
+      EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+      std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", "456");
+      user.Close();
+    });
+    return HasFailure() ? 1 : 0;
+  });
+  ASSERT_GT(first, 0);
+  char said = 0;
+  ASSERT_EQ(read(opened[0], &said, 1), 1);
+  const CString lock = JoinPath(DataFolder(), ".quorvane.lock");
+  struct stat lockStat {};
+  EXPECT_EQ(stat(lock, &lockStat), 0);
+  EXPECT_EQ(lockStat.st_mode & 07777, 0660u);
+  EXPECT_EQ(lockStat.st_gid, kUnit);
+  // Told, and ended before it read the unit: 0, else which of these failed.
+  const int refused = WaitForAccount(StartAsAccount(kSecond, kUnit, [this] {
+    ClearMessageBoxes();
+    exits = 0;
+    QueueMessageBoxAnswer(IDOK);
+    RunUntilItCloses();
+    const auto boxes = MessageBoxPairs();
+    const bool told = boxes.size() == 1 && boxes[0].second == "Data Files In Use" &&
+                      boxes[0].first.find("in use by another copy") != std::string::npos;
+    return (exits == 1 ? 0 : 1) | (told ? 0 : 2) | (UnitInfo.UnitNumber[0] == '\0' ? 0 : 4);
+  }));
+  (void)!write(edit[1], "1", 1);
+  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(WaitForAccount(first), 0);
+  for (const int end : {opened[0], opened[1], edit[0], edit[1]}) close(end);
+  // The first has ended: the second opens what the first saved, and saves its own.
+  EXPECT_EQ(WaitForAccount(StartAsAccount(kSecond, kUnit, [this] {
+              ClearMessageBoxes();
+              ExpectLoadingWindow();
+              RunProgram([](CHeadlessUser& user) {
+                EXPECT_STREQ(UnitInfo.UnitNumber, "456");
+                std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", "789");
+                user.Close();
+              });
+              EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+              return HasFailure() ? 1 : 0;
+            })),
+            0);
+  ASSERT_TRUE(UnitInfo.Read(DataFolder()));
+  EXPECT_STREQ(UnitInfo.UnitNumber, "789");
+  chmod(TestHome(), home.st_mode & 07777);
+  (void)!chown(TestHome(), static_cast<uid_t>(-1), home.st_gid);
+}
+
 // ConvertQV (a process of its own) converting, with the program folder's
 // work folders in use: a start on the data it converts into stops by name
 // before it reads or erases anything; a start on other data opens them and
