@@ -1080,6 +1080,68 @@ TEST_F(StartUpTest, AnotherCopyOnTheSameDataFolderStopsTheStart) {
   ExpectTheNextStartOpens();
 }
 
+// Another start holds what this start claims first or second: the program
+// folder, while its first start has made the data folder but not yet
+// claimed it (a double click), or the set itself. This start is told the
+// data are in use and ends, holding nothing while it tells, so the other
+// goes on to claim the rest; the next start then opens what it finds.
+TEST_F(StartUpTest, AStartToldTheDataAreInUseHoldsNoClaimWhileItTells) {
+  for (const bool withSet : {false, true}) {
+    SCOPED_TRACE(withSet ? "a set, held by the other" : "a first start's folder, its program folder held");
+    std::filesystem::remove_all(DataFolder().GetString());
+    std::filesystem::remove(JoinPath(TestHome(), "config.zel").GetString());
+    if (withSet) {
+      MakeDataSet();
+      UsePassword("chief");
+    } else {
+      ASSERT_TRUE(MakeDirectory(DataFolder()));
+      StorePreferences([] {
+        Preferences.PromptBackupOnExit = 0;
+        Preferences.ShowTips = 0;
+      });
+    }
+    std::snprintf(FileDir[0], sizeof FileDir[0], "%s", TestHome().GetString());
+    ReleaseWorkFolders();
+    CloseInstanceMarkers();
+    int go[2], took[2];
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(took), 0);
+    const CString data = DataFolder();
+    const pid_t other = StartClaimHolder(
+        [withSet, data] { return withSet ? ClaimDataFolder(data) : ClaimWorkFolders(); },
+        [withSet, data, &go, &took] {
+          // Ends with the test, however it ends.
+          close(go[1]);
+          char told = 0;
+          if (read(go[0], &told, 1) != 1) _exit(1);
+          const char taken = (withSet ? ClaimWorkFolders() : LockFolder(data, ".quorvane.lock")) ? '1' : '0';
+          (void)!write(took[1], &taken, 1);
+        });
+    ASSERT_GT(other, 0);
+    // While its box waits, the other takes what this start claimed.
+    std::vector<std::string> told;
+    char taken = 0;
+    SetMessageBoxHandler([&](const char*, const char* caption, UINT) {
+      told.push_back(caption);
+      if (told.size() == 1 && (write(go[1], "1", 1) != 1 || read(took[0], &taken, 1) != 1)) taken = 0;
+      return IDOK;
+    });
+    exits = 0;
+    RunUntilItCloses();
+    SetMessageBoxHandler(nullptr);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(told, std::vector<std::string>{"Data Files In Use"});
+    EXPECT_EQ(taken, '1') << "the start held its claim while it told";
+    EndClaimHolder(other);
+    for (const int end : {go[0], go[1], took[0], took[1]}) close(end);
+    if (!withSet) EXPECT_FALSE(FileExists(JoinPath(TestHome(), "config.zel"))) << "the refused start made a set";
+    if (withSet)
+      ExpectTheNextStartOpens();
+    else
+      ExpectANewEmptySet();
+  }
+}
+
 // Two leaders' accounts of one group share the program folder and its set
 // (folders 2775, files 0660). While the first works with the data, the
 // second's start is stopped before it reads anything and told; once the
