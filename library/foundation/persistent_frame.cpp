@@ -71,8 +71,9 @@ bool RefuseDataFolderInUse(const CString& folder) {
   // waits: of several starts at once, the one that goes on needs them all.
   CloseInstanceMarkers();
   const CString name = InstanceMarkerName(GetProductName());
+  // A lock file an earlier edition made private to another account: only
+  // that account can say whether it still works with the data.
   const std::string owner = FolderLockOwner(folder, kDataFolderLock);
-  // A copy that holds the data and comes forward is all the user needs to see.
   if (!owner.empty()) {
     CString text;
     text.Format("The data files at %s are claimed by the account %s, whose lock file there this account may not "
@@ -86,6 +87,8 @@ bool RefuseDataFolderInUse(const CString& folder) {
               "close ConvertQV first, then start " + GetProductName() + " again.",
           "Data Files In Use");
   } else if (!AskFirstInstance(name, kAnswerTimeout, folder)) {
+    // Told only when the copy that holds the data did not come forward,
+    // which is all the user needs to see.
     CString text;
     text.Format("The data files at %s are in use by another copy of %s, on this computer or on another one "
                 "that shares the folder.\n\nOnly one copy may work with the same data at a time. Close the "
