@@ -1095,10 +1095,7 @@ TEST_F(StartUpTest, AStartToldTheDataAreInUseHoldsNoClaimWhileItTells) {
       UsePassword("chief");
     } else {
       ASSERT_TRUE(MakeDirectory(DataFolder()));
-      StorePreferences([] {
-        Preferences.PromptBackupOnExit = 0;
-        Preferences.ShowTips = 0;
-      });
+      std::filesystem::remove(JoinPath(TestHome(), "Preferences.zel").GetString());
     }
     std::snprintf(FileDir[0], sizeof FileDir[0], "%s", TestHome().GetString());
     ReleaseWorkFolders();
@@ -1134,11 +1131,18 @@ TEST_F(StartUpTest, AStartToldTheDataAreInUseHoldsNoClaimWhileItTells) {
     EXPECT_EQ(taken, '1') << "the start held its claim while it told";
     EndClaimHolder(other);
     for (const int end : {go[0], go[1], took[0], took[1]}) close(end);
-    if (!withSet) EXPECT_FALSE(FileExists(JoinPath(TestHome(), "config.zel"))) << "the refused start made a set";
-    if (withSet)
+    if (withSet) {
       ExpectTheNextStartOpens();
-    else
-      ExpectANewEmptySet();
+      continue;
+    }
+    // Not even its preferences.
+    EXPECT_FALSE(FileExists(JoinPath(TestHome(), "Preferences.zel"))) << "the refused start wrote";
+    EXPECT_FALSE(FileExists(JoinPath(TestHome(), "config.zel"))) << "the refused start made a set";
+    StorePreferences([] {
+      Preferences.PromptBackupOnExit = 0;
+      Preferences.ShowTips = 0;
+    });
+    ExpectANewEmptySet();
   }
 }
 
