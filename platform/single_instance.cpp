@@ -103,9 +103,12 @@ std::string FolderOf(const std::string& path) {
 }
 
 // The rights of a lock file: whoever may write the folder's files may take
-// it (a folder a group shares: its members), and nobody else needs to.
+// it (a folder a group shares: its members), and nobody else needs to. In a
+// folder where everyone may make files but only their owners replace them
+// (the sticky bit), nobody else may hold the owner's data.
 mode_t LockFileRights(mode_t folder) {
   mode_t rights = S_IRUSR | S_IWUSR;
+  if (folder & S_ISVTX) return rights;
   if (folder & S_IWGRP) rights |= S_IRGRP | S_IWGRP;
   if (folder & S_IWOTH) rights |= S_IROTH | S_IWOTH;
   return rights;
