@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -450,7 +451,20 @@ void ReadAhead(const char* path) {
   ::close(fd);
 }
 
-CString ReplacementTempPath(const char* target) { return CString(target) + ".~new"; }
+CString ReplacementTempPath(const char* target) {
+  // This computer's name, as a fingerprint: a copy on another computer that
+  // shares the folder may run under the same process number.
+  static const uint32_t host = [] {
+    char name[256] = {};
+    gethostname(name, sizeof name - 1);
+    uint32_t hash = 2166136261u;
+    for (const char* c = name; *c; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
+    return hash;
+  }();
+  CString path;
+  path.Format("%s.~new%08x-%d", target, host, static_cast<int>(getpid()));
+  return path;
+}
 
 bool ReplacementFile::Fail() {
   error_ = errno;
@@ -465,9 +479,10 @@ bool ReplacementFile::Open(const char* target, LINKED_TARGET linked) {
   target_ = ResolveReplaceTarget(target, linked);
   if (target_.IsEmpty()) return Fail();
   temp_ = ReplacementTempPath(target_);
-  // O_EXCL|O_NOFOLLOW: the work file is ours alone. What a killed run or
-  // anyone else left under its name is removed (a link, not what it points
-  // to); a folder there stops the save.
+  // O_EXCL|O_NOFOLLOW: the work file is ours alone. Its name is this
+  // writer's own, so what stands under it was left by a killed run of the
+  // same number, or by anyone else, never by another writer at work: it is
+  // removed (a link, not what it points to); a folder there stops the save.
   for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
     fd_ = ::open(temp_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd_ < 0 && (errno != EEXIST || ::unlink(temp_) != 0)) break;

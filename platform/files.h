@@ -164,7 +164,9 @@ void ReadAhead(const char* path);
 
 // A whole file written beside its target and then put in the target's place,
 // so the target is the old or the new file whatever happens, a power cut
-// included. The work file "<target>.~new" is always made afresh, never through
+// included. The work file "<target>.~new<writer>" (ReplacementTempPath), of
+// its writer's own name, so two programs saving the same file at once never
+// share one, is always made afresh, never through
 // an existing file or link of that name, and is private (0600); a plain file
 // that is replaced passes its permissions on, anything else there (a named
 // pipe, a device) does not. A target that is a symbolic link stays a link and
@@ -197,8 +199,9 @@ private:
   CString target_;
 };
 
-// The name of the work file ReplacementFile uses for target; start-up may
-// remove such a file left by a killed run.
+// The name of the work file ReplacementFile uses for target in this process:
+// "<target>.~new" followed by this computer's fingerprint and the process
+// number. Start-up may remove such a file ("*.~new*") left by a killed run.
 CString ReplacementTempPath(const char* target);
 // Writes data to a file through a ReplacementFile.
 bool WriteFileAtomically(const char* path, const void* data, size_t size);

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -95,17 +96,61 @@ std::string MarkerPath(const char* name, const char* suffix, const char* scope =
   return folder + "/" + safe + fingerprint + suffix;
 }
 
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The rights of a lock file: whoever may write the folder's files may take
+// it (a folder a group shares: its members), and nobody else needs to. In a
+// folder where everyone may make files but only their owners replace them
+// (the sticky bit), nobody else may hold the owner's data.
+mode_t LockFileRights(mode_t folder) {
+  mode_t rights = S_IRUSR | S_IWUSR;
+  if (folder & S_ISVTX) return rights;
+  if (folder & S_IWGRP) rights |= S_IRGRP | S_IWGRP;
+  if (folder & S_IWOTH) rights |= S_IROTH | S_IWOTH;
+  return rights;
+}
+
+// A lock file this account made takes the group and rights of its folder,
+// whatever the account's own group and umask, so that another account
+// sharing the folder can take it once this one has ended. One an earlier
+// edition left private is opened up the same way when its owner takes it.
+void ShareLikeFolder(int fd, const struct stat& folder) {
+  struct stat file;
+  if (fstat(fd, &file) != 0 || file.st_uid != geteuid()) return;
+  // A group this account is not in is refused; the rights still follow.
+  if ((folder.st_mode & S_IWGRP) && file.st_gid != folder.st_gid)
+    (void)!fchown(fd, static_cast<uid_t>(-1), folder.st_gid);
+  const mode_t rights = LockFileRights(folder.st_mode);
+  if ((file.st_mode & 07777) != rights) (void)!fchmod(fd, rights);
+}
+
 // An flock on the file, taken at once or not at all. True also when this
-// process holds it already.
+// process holds it already. Unavailable only where this account may not make
+// the file: a lock file that another account keeps closed to this one, in a
+// folder this account may write, counts as held by that account.
 enum LockResult { LOCK_TAKEN, LOCK_HELD_ELSEWHERE, LOCK_UNAVAILABLE };
 LockResult LockFile(const std::string& path, bool reentrant) {
   if (Markers().count(path)) return reentrant ? LOCK_TAKEN : LOCK_HELD_ELSEWHERE;
-  int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return LOCK_UNAVAILABLE;
+  const std::string folder = FolderOf(path);
+  struct stat folderStat {};
+  const bool folderKnown = stat(folder.c_str(), &folderStat) == 0;
+  const mode_t rights = folderKnown ? LockFileRights(folderStat.st_mode) : S_IRUSR | S_IWUSR;
+  int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, rights);
+  if (fd < 0) {
+    struct stat there;
+    const bool closedToUs = (errno == EACCES || errno == EPERM) && lstat(path.c_str(), &there) == 0 &&
+                            S_ISREG(there.st_mode) && access(folder.c_str(), W_OK) == 0;
+    return closedToUs ? LOCK_HELD_ELSEWHERE : LOCK_UNAVAILABLE;
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);
     return LOCK_HELD_ELSEWHERE;
   }
+  if (folderKnown) ShareLikeFolder(fd, folderStat);
   Markers()[path] = fd;
   return LOCK_TAKEN;
 }
@@ -262,6 +307,21 @@ bool FolderLockedElsewhere(const char* folder, const char* lockName) {
   const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
   close(fd);
   return held;
+}
+
+std::string FolderLockOwner(const char* folder, const char* lockName) {
+  const std::string path = CanonicalFolder(folder) + "/" + lockName;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd >= 0) {
+    close(fd);
+    return {};
+  }
+  struct stat st;
+  if ((errno != EACCES && errno != EPERM) || lstat(path.c_str(), &st) != 0 || st.st_uid == geteuid()) return {};
+  passwd entry, *found = nullptr;
+  char names[1024];
+  if (getpwuid_r(st.st_uid, &entry, names, sizeof names, &found) == 0 && found) return found->pw_name;
+  return std::to_string(st.st_uid);
 }
 
 bool FolderLockHeld(const char* folder, const char* lockName) {

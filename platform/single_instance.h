@@ -21,8 +21,11 @@ bool CreateInstanceMarker(const char* name);
 // Takes the flock on the file lockName inside folder, at once or not at all.
 // True when this process holds it (also from an earlier call, unless that
 // file was replaced since: the new one is taken then); false when another
-// process does. A folder where the file cannot be made falls back to
-// a marker of this user keyed by the folder.
+// process does, or when the file is another account's that this one may not
+// open. The file takes the folder's group and rights, so every account that
+// may write the folder's files can take it once its holder has ended. Only a
+// folder this account may not write falls back to a marker of this user
+// keyed by the folder.
 bool LockFolder(const char* folder, const char* lockName);
 // Takes the user's marker of this name keyed by folder, in the runtime
 // folder, at once or not at all (where LockFolder falls back to): for what
@@ -35,6 +38,9 @@ void UnlockFolder(const char* folder, const char* lockName);
 // Whether another process holds the flock on the file lockName inside folder
 // now; false when the file is not there or this process holds it.
 bool FolderLockedElsewhere(const char* folder, const char* lockName);
+// The account that owns the file lockName inside folder when this one may
+// not open it (an earlier edition made it private); empty otherwise.
+std::string FolderLockOwner(const char* folder, const char* lockName);
 // Whether this process holds the lock LockFolder took there (the file or
 // the marker).
 bool FolderLockHeld(const char* folder, const char* lockName);

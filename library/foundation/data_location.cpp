@@ -132,10 +132,8 @@ bool SameFolder(const CString& a, const CString& b) {
   return a == b || std::filesystem::equivalent(a.GetString(), b.GetString(), ec);
 }
 
-// The folder path names as the folder holding it spells it: a copy from
-// another system may name an archive folder in another case ("ARCHIVE 1").
-// The name as given where it is a folder (a link to one counts, as for
-// FolderExists) or where no spelling is.
+}  // namespace
+
 CString SpelledFolder(const CString& path) {
   const CString parent = PathFolder(path);
   if (FolderExists(path) || parent.IsEmpty()) return path;
@@ -143,6 +141,8 @@ CString SpelledFolder(const CString& path) {
     if (FolderExists(JoinPath(parent, spelling))) return JoinPath(parent, spelling);
   return path;
 }
+
+namespace {
 
 CString PathLeaf(const char* path) { return CString(std::filesystem::path(path).filename().string()); }
 

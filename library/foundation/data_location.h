@@ -53,6 +53,12 @@ struct DATA_SWITCH_CALLS {
 };
 DATA_SWITCH_CALLS& DataSwitchCalls();
 
+// The folder path names as the folder holding it spells it: a copy from
+// another system may name a folder in another case ("ARCHIVE 1", "DATA").
+// The name as given where it is a folder (a link to one counts, as for
+// FolderExists) or where no spelling is.
+CString SpelledFolder(const CString& path);
+
 // Whether folder's path fits the configuration file and the folder slots
 // (259 characters) with the longest name written below it; a longer one, and
 // one ending in a line break, is refused, telling the user, with caption.

@@ -67,13 +67,28 @@ bool ClaimDataFolder(const CString& folder) {
 }
 
 bool RefuseDataFolderInUse(const CString& folder) {
+  // Nothing of this copy's stands in another start's way while the box
+  // waits: of several starts at once, the one that goes on needs them all.
+  CloseInstanceMarkers();
   const CString name = InstanceMarkerName(GetProductName());
-  // A copy that holds the data and comes forward is all the user needs to see.
-  if (FolderLockedElsewhere(folder, kConversionLock)) {
+  // A lock file an earlier edition made private to another account: only
+  // that account can say whether it still works with the data.
+  const std::string owner = FolderLockOwner(folder, kDataFolderLock);
+  if (!owner.empty()) {
+    CString text;
+    text.Format("The data files at %s are claimed by the account %s, whose lock file there this account may not "
+                "open.\n\nOnly one copy may work with the same data at a time. Once %s has started and closed %s "
+                "there, start %s again.",
+                folder.GetString(), owner.c_str(), owner.c_str(), GetProductName().GetString(),
+                GetProductName().GetString());
+    Error(text, "Data Files In Use");
+  } else if (FolderLockedElsewhere(folder, kConversionLock)) {
     Error("The data files at " + folder + " are being converted by ConvertQV.\n\nLet the conversion finish and "
               "close ConvertQV first, then start " + GetProductName() + " again.",
           "Data Files In Use");
   } else if (!AskFirstInstance(name, kAnswerTimeout, folder)) {
+    // Told only when the copy that holds the data did not come forward,
+    // which is all the user needs to see.
     CString text;
     text.Format("The data files at %s are in use by another copy of %s, on this computer or on another one "
                 "that shares the folder.\n\nOnly one copy may work with the same data at a time. Close the "

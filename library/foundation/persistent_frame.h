@@ -20,10 +20,12 @@ UINT PreviousInstanceMessage();
 // when it does not answer, and ends this program (ExitProgram) before it
 // reads or writes anything; false then.
 bool ClaimDataFolder(const CString& folder);
-// What ClaimDataFolder does when another program holds the folder: the
-// copy that holds it comes to the front, or the user is told who holds it,
-// and this program ends (ExitProgram); false. For a start that finds the
-// data it would use claimed another way (a first start's work folders).
+// What ClaimDataFolder does when another program holds the folder: this
+// copy first gives up every claim it holds (its program folder's and data
+// folders'), then the copy that holds the folder comes to the front, or the
+// user is told who holds it, and this program ends (ExitProgram); false. For
+// a start that finds the data it would use claimed another way (a first
+// start's work folders).
 bool RefuseDataFolderInUse(const CString& folder);
 // Where this copy's claim on a data folder stands: never taken (or given
 // up), standing, or lost: the folder or its lock file were replaced since it

@@ -71,9 +71,10 @@ void SetFolder(int slot, const CString& folder) { CopyText(FileDir[slot], folder
 bool EndWaits() { return SessionEnding() || CloseWaitsForStart(); }
 
 // Where a first start puts its data set, and where the converter puts one
-// when it is not told where the data are.
+// when it is not told where the data are: in whatever case the program
+// folder spells it ("DATA" copied from another system is the home's own set).
 constexpr char kFirstDataName[] = "Data";
-CString FirstDataFolder() { return JoinPath(FileDir[0], kFirstDataName); }
+CString FirstDataFolder() { return SpelledFolder(JoinPath(FileDir[0], kFirstDataName)); }
 
 // What a start without the configuration file is.
 enum class START_KIND { First, Search, Undecided };
@@ -99,11 +100,16 @@ START_KIND FindStartKind(CString& holding) {
                                                                                   : START_KIND::First;
 }
 
-// A start without the configuration may make the first set in the work
-// folders: it claims them before it looks at anything, so that a second
-// start at the same moment (a double click on the icon) is told the data
-// are in use and ends.
-bool ClaimHome() { return ClaimWorkFolders() || RefuseDataFolderInUse(FirstDataFolder()); }
+// Every start claims the program folder first and its data set after it,
+// never the other way round: of starts at the same moment (a double click on
+// the icon) one goes on and each other is told the data are in use, and none
+// holds a claim while it tells. A start without the configuration may make
+// the first set in the work folders, so it ends when another holds them; a
+// configured one goes on to its set (a conversion of other data may hold the
+// work folders), whose claim then decides.
+bool ClaimHome(bool configured, const CString& named) {
+  return ClaimWorkFolders() || configured || RefuseDataFolderInUse(named);
+}
 
 // Claims the data folder for this copy alone, then puts right what a killed
 // run left in the program folder and there: a switch cut short (a restore or
@@ -134,7 +140,7 @@ bool ClaimAndRecover(const CString& folder) {
 bool MakeFirstDataSet() {
   const CString folder = FirstDataFolder();
   return DataPathFits(folder, "Create Data Files") && MakeDirectory(folder) && ClaimDataFolder(folder) &&
-         CreateFirstDataSet(kFirstDataName) && ClaimAndRecover(FileDir[kActiveSet]);
+         CreateFirstDataSet(PathName(folder)) && ClaimAndRecover(FileDir[kActiveSet]);
 }
 
 // Settles where the data are before any data file is read, so a missing or
@@ -149,6 +155,7 @@ bool LocateDataSet() {
   const bool configured = FileExists(JoinPath(FileDir[0], ConfigFileName));
   if (configured) ConfigFile(0);
   const CString named = configured ? CString(FileDir[kActiveSet]) : FirstDataFolder();
+  if (!ClaimHome(configured, named)) return false;
   const bool claimed = !named.IsEmpty() && FolderExists(named);
   if (claimed) {
     if (!ClaimAndRecover(named)) return false;
@@ -156,7 +163,6 @@ bool LocateDataSet() {
   }
   CString holding;
   if (!configured) {
-    if (!ClaimHome()) return false;
     const START_KIND kind = FindStartKind(holding);
     if (kind == START_KIND::Undecided) return false;
     if (kind == START_KIND::First) return MakeFirstDataSet();
@@ -245,6 +251,7 @@ bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline,
   unitRead = false;
   TellUnreadBuiltinSettings();
   if (!LocateDataSet()) return false;
+  Preferences.WriteDueDefaults();
   if (!DataFilesDamaged) FinishInterruptedWork();
   if (DataFilesDamaged || !CheckDataFiles()) return true;
   ReadUnitAndAccess();

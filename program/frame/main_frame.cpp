@@ -117,7 +117,8 @@ CMainFrame::~CMainFrame() {
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
   if (!CPersistentFrame::PreCreateWindow(cs)) return FALSE;
-  Preferences.Read(FileDir[0]);
+  // Written only once the start has claimed the program folder.
+  Preferences.ReadAtStart(FileDir[0]);
   return TRUE;
 }
 

@@ -219,6 +219,11 @@ namespace {
 // user read it: that is no damage, so the file is never replaced by defaults.
 bool keepUnreadableFile = false;
 
+// What the defaults in the record are still to replace once the start may
+// write: a missing file, or a damaged one the user is told of.
+enum class DEFAULTS_DUE { None, ForMissing, ForDamaged };
+DEFAULTS_DUE defaultsDue = DEFAULTS_DUE::None;
+
 bool CanOpenForReading(const CString& path) {
   CFile file;
   return file.Open(path, CFile::modeRead);
@@ -226,8 +231,9 @@ bool CanOpenForReading(const CString& path) {
 
 }  // namespace
 
-bool CPreferences::Read(const CString& folder) {
+bool CPreferences::ReadAtStart(const CString& folder) {
   keepUnreadableFile = false;
+  defaultsDue = DEFAULTS_DUE::None;
   if (DataFile(false, true, DATA_READ, folder, FileName, static_cast<PREFERENCES*>(this), sizeof(PREFERENCES), 0, 0,
                0))
     return true;
@@ -235,18 +241,28 @@ bool CPreferences::Read(const CString& folder) {
     return true;
   // A missing file is simply made; only a damaged one is worth a word. The
   // file is this name: one in another case is another file.
-  if (FileExists(JoinPath(FileDir[0], FileName))) {
-    if (!CanOpenForReading(JoinPath(FileDir[0], FileName))) {
-      keepUnreadableFile = true;
-      Reset();
-      return false;
-    }
-    Message("Your preferences file has become damaged. A new preferences file will now be created.", "Info");
+  const CString path = JoinPath(FileDir[0], FileName);
+  const bool there = FileExists(path);
+  if (there && !CanOpenForReading(path)) {
+    keepUnreadableFile = true;
+    Reset();
+    return false;
   }
   // The defaults anew: the record made at load time had no record key yet, so
   // its data access password was empty, and a damaged read leaves its bytes.
   Reset();
+  defaultsDue = there ? DEFAULTS_DUE::ForDamaged : DEFAULTS_DUE::ForMissing;
+  return true;
+}
+
+bool CPreferences::WriteDueDefaults() {
+  if (defaultsDue == DEFAULTS_DUE::None) return true;
+  if (defaultsDue == DEFAULTS_DUE::ForDamaged)
+    Message("Your preferences file has become damaged. A new preferences file will now be created.", "Info");
+  defaultsDue = DEFAULTS_DUE::None;
   return Create(FileDir[0]);
 }
+
+bool CPreferences::Read(const CString& folder) { return ReadAtStart(folder) && WriteDueDefaults(); }
 
 bool CPreferences::Write(const CString& folder) { return !keepUnreadableFile && Base::Write(folder); }

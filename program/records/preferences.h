@@ -1044,6 +1044,12 @@ class CPreferences : public PREFERENCES, public COneRecordFile<CPreferences, Dat
   // A file this user may not read is left alone: the defaults serve for the
   // run and Write keeps off the file (both return false).
   bool Read(const CString& folder);
+  // Read at the program's start, before it may write anything: the defaults
+  // that replace a missing or damaged file serve at once, but the file is
+  // made (and the damage told) only by WriteDueDefaults, once the start holds
+  // its claims. Nothing is due after a good read.
+  bool ReadAtStart(const CString& folder);
+  bool WriteDueDefaults();
   bool Write(const CString& folder = CString());
   using Base::Create;
   // Makes plain, a password set anew, this computer's data access password,

@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 
+#include <grp.h>
 #include <linux/capability.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -42,15 +43,43 @@ CString MakeTempFolder(const char* name) {
   return folder;
 }
 
-int RunAsOrdinaryUser(const std::function<int()>& body) {
+pid_t StartAsAccount(uid_t uid, gid_t gid, const std::function<int()>& body) {
+  const bool root = geteuid() == 0;
+  // Its markers and sockets stay with the run, apart from this user's.
+  const std::string runtime = JoinPath(TestHome(), ("runtime-" + std::to_string(uid)).c_str()).str();
+  if (root) {
+    mkdir(runtime.c_str(), 0700);
+    if (chown(runtime.c_str(), uid, gid) != 0) return -1;
+  }
   const pid_t child = fork();
   if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(125);
+    if (root && (setgroups(1, &gid) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) _exit(125);
+    if (root) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     _exit(body());
   }
+  return child;
+}
+
+int WaitForAccount(pid_t pid) {
   int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+int RunAsOrdinaryUser(const std::function<int()>& body) { return WaitForAccount(StartAsAccount(65534, 65534, body)); }
+
+void ShareWithGroup(const char* path, gid_t group) {
+  namespace fs = std::filesystem;
+  const auto share = [group](const fs::path& entry) {
+    struct stat st {};
+    if (lstat(entry.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return;
+    (void)!lchown(entry.c_str(), static_cast<uid_t>(-1), group);
+    chmod(entry.c_str(), S_ISDIR(st.st_mode) ? 02775 : 0660);
+  };
+  share(path);
+  std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(path, ec)))
+    for (const auto& entry : fs::recursive_directory_iterator(path, ec)) share(entry.path());
 }
 
 int RunWithoutFileRights(const std::function<int()>& body) {

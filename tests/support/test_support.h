@@ -1,5 +1,7 @@
 // Helpers shared by every test runner.
 #pragma once
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,6 +24,17 @@ bool InStepShare(int step);
 // code; -1 when the child did not end normally. The folders body uses must
 // be open to that user.
 int RunAsOrdinaryUser(const std::function<int()>& body);
+// Starts body in a child process as the account uid whose only group is gid
+// (when the tests run as root; else as the user running them), with a
+// runtime folder of that account's own in the program folder; its process
+// id, -1 when it could not start. WaitForAccount gives its exit code, -1
+// when it did not end normally.
+pid_t StartAsAccount(uid_t uid, gid_t gid, const std::function<int()>& body);
+int WaitForAccount(pid_t pid);
+// A folder a group shares, as two leaders of one unit keep it on one
+// computer: it and everything below it belong to the group, folders 2775
+// (new entries take the group), files 0660.
+void ShareWithGroup(const char* path, gid_t group);
 // Runs body in a child process that keeps its user but loses the rights to
 // read and write past files' permissions (root's CAP_DAC_OVERRIDE and
 // CAP_DAC_READ_SEARCH): files of another account are out of its reach,

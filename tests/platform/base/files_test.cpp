@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -305,6 +306,41 @@ TEST(Files, AnUnfinishedOrBlockedReplacementKeepsTheOldFile) {
   EXPECT_TRUE(FolderExists(ReplacementTempPath(target)));
 }
 
+// Two programs saving the same file at the same moment (two starts writing
+// the preferences) each write a work file of their own: neither removes or
+// puts in place the other's, both saves go through, and the file is one of
+// them whole.
+TEST(Files, TwoWritersOfOneFileNeverShareAWorkFile) {
+  const CString folder = MakeTempFolder("two-writers");
+  const CString target = JoinPath(folder, "Preferences.zel");
+  ASSERT_TRUE(WriteBytes(target, "old"));
+  int opened[2], go[2];
+  ASSERT_EQ(pipe(opened), 0);
+  ASSERT_EQ(pipe(go), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    ReplacementFile file;
+    const bool written = file.Open(target) && file.Write("the other's", 11);
+    char told = 0;
+    if (write(opened[1], "1", 1) != 1 || read(go[0], &told, 1) != 1) _exit(2);
+    _exit(written && file.Commit() ? 0 : 1);
+  }
+  char said = 0;
+  ASSERT_EQ(read(opened[0], &said, 1), 1);
+  ReplacementFile file;
+  EXPECT_TRUE(file.Open(target) && file.Write("this one's", 10));
+  ASSERT_EQ(write(go[1], "1", 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadBytes(target), "the other's");
+  EXPECT_TRUE(file.Commit());
+  EXPECT_EQ(ReadBytes(target), "this one's");
+  for (const int end : {opened[0], opened[1], go[0], go[1]}) close(end);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.GetString()), {}), 1);
+}
+
 TEST(Clock, TestClockAndFormat) {
   CTime fixed(2026, 12, 12, 9, 5, 0);
   SetTestClock(fixed.GetTime());
@@ -435,7 +471,7 @@ TEST(Files, ACopyGoesPieceByPieceAndReplacesOnlyWhenWhole) {
   EXPECT_FALSE(CopyFileTo(folder, to)) << "a folder";
   EXPECT_FALSE(CopyFileTo(JoinPath(folder, "missing.bin"), to));
   EXPECT_EQ(ReadBytes(to), "old");
-  EXPECT_FALSE(FileExists(to + ".~new"));
+  EXPECT_FALSE(FileExists(ReplacementTempPath(to)));
   ASSERT_TRUE(CopyFileTo(from, from)) << "onto itself";
   EXPECT_TRUE(ReadBytes(from) == bytes);
 }

@@ -329,8 +329,8 @@ TEST(DecryptDataInMemory, GivesThePlainBytesOrNothingAndLeavesTheFile) {
 }
 
 // A folder where the replacement file would go makes writing it fail.
-void BlockReplacement(const CString& path) { ASSERT_TRUE(CreateFolder(path + ".~new")); }
-void UnblockReplacement(const CString& path) { ASSERT_EQ(rmdir(path + ".~new"), 0); }
+void BlockReplacement(const CString& path) { ASSERT_TRUE(CreateFolder(ReplacementTempPath(path))); }
+void UnblockReplacement(const CString& path) { ASSERT_EQ(rmdir(ReplacementTempPath(path)), 0); }
 
 TEST(DecryptData, AWrongPasswordOrAFailedWriteLeavesTheEncryptedFileForAnotherTry) {
   const CString path = JoinPath(Folder(), "QV4Data.bak");

@@ -153,7 +153,7 @@ void RunMatrix(const std::vector<Row>& rows, const Call& call) {
       path = JoinPath(dir, file + ".qv4");
     }
     if (r.state == State::Two || r.state == State::Blocked) WriteBytes(path, kTwo);
-    if (r.state == State::Blocked) CreateFolder(path + ".~new");
+    if (r.state == State::Blocked) CreateFolder(ReplacementTempPath(path));
     // Never written to: a full disk is tried on a real one (AFullDiskKeepsTheFileAndTheSession).
     if (r.state == State::Device) std::filesystem::create_symlink("/dev/full", path.GetString());
     DataFilesDamaged = r.damaged;
@@ -181,7 +181,7 @@ void RunMatrix(const std::vector<Row>& rows, const Call& call) {
     EXPECT_EQ(DataFilesDamaged, r.damagedAfter);
     if (r.state != State::Device) {
       EXPECT_EQ(FileExists(path) ? ReadBytes(path) : "-", r.after);
-      EXPECT_FALSE(FileExists(path + ".~new"));
+      EXPECT_FALSE(FileExists(ReplacementTempPath(path)));
     }
   }
 }
@@ -560,7 +560,7 @@ TEST_F(RecordFileTest, AKilledSaveLeavesEachFileOldOrNew) {
   char record[4] = {'N', 'E', 'X', 'T'};
   EXPECT_TRUE(DataFile(true, true, DATA_WRITE, dir, "Activity", record, 4, 0, 0, 0));
   EXPECT_EQ(ReadBytes(whole), "NEXT");
-  EXPECT_FALSE(FileExists(whole + ".~new"));
+  EXPECT_FALSE(FileExists(ReplacementTempPath(whole)));
 }
 
 TEST_F(RecordFileTest, BuildPathResolvesBareNamesInTheSet) {

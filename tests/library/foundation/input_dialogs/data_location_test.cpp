@@ -165,7 +165,7 @@ TEST_F(DataLocation, DamagedConfigurationFiles) {
 TEST_F(DataLocation, AFailedWriteKeepsTheOldFile) {
   ASSERT_TRUE(WriteBytes(ConfigPath(), "/data/unit\n/data/unit/Archive 2\n"));
   // A folder where the new file would go: the replace cannot happen.
-  ASSERT_TRUE(CreateFolder(ConfigPath() + ".~new"));
+  ASSERT_TRUE(CreateFolder(ReplacementTempPath(ConfigPath())));
   SetSlot(1, "/new/place");
   SetSlot(2, "/new/place/Archive 1");
   QueueMessageBoxAnswer(IDOK);

@@ -146,7 +146,7 @@ TEST_F(HomePage, TheSamePageLeavesTheFileAsItIs) {
 
 TEST_F(HomePage, APageThatCannotBeWrittenLeavesTheOldOneSilently) {
   WriteFixture(BackgroundFile(), "old page");
-  CreateFolder(BackgroundFile() + ".~new");
+  CreateFolder(ReplacementTempPath(BackgroundFile()));
   WriteBackgroundHTML("x.jpg", RGB(1, 2, 3), "", "", CSize(1024, 768));
   EXPECT_EQ(Page(), "old page");
   EXPECT_TRUE(RecordedMessageBoxes().empty());

@@ -105,7 +105,7 @@ TEST_F(MemberPhotos, ReplacesAReadOnlyPhoto) {
 TEST_F(MemberPhotos, AFailedCopyKeepsTheOldPhoto) {
   CString stored = GetPhotoPath(PICTURE_BMP, "Scout", 4, 1);
   WriteFixture(stored, WhiteBitmap(5, 5));
-  CreateFolder(stored + ".~new");  // the copy's work file cannot be made
+  CreateFolder(ReplacementTempPath(stored));  // the copy's work file cannot be made
   char source[260];
   std::snprintf(source, sizeof source, "%s", Picture("new.bmp", WhiteBitmap(9, 9)).GetString());
   QueueMessageBoxAnswer(IDOK);

@@ -3,6 +3,7 @@
 // to come forward and ends.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -671,6 +672,71 @@ TEST(DataFolderLock, AConversionIsToldWhoHoldsItsFolder) {
     ReleaseFolderForConversion(data);
     EXPECT_TRUE(FreeForAnother(data));
   }
+  CloseInstanceMarkers();
+}
+
+// Two accounts of the group that shares a data folder. A lock file an
+// earlier edition left private to the first keeps the second out, never to a
+// marker of its own, and names the account it belongs to; once the first
+// has taken it, it is the group's, and the second takes it after the first
+// has ended. A folder the second may not write at all is claimed through its
+// own marker.
+TEST(DataFolderLock, TheClaimOfOneAccountHoldsAgainstAnotherOfItsGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the claims are taken as two accounts";
+  constexpr gid_t kUnit = 64100;
+  constexpr uid_t kFirst = 64101, kSecond = 64102;
+  CloseInstanceMarkers();
+  const CString data = MakeTempFolder("shared-data");
+  ShareWithGroup(data, kUnit);
+  const CString lock = JoinPath(data, ".quorvane.lock");
+  ASSERT_TRUE(WriteBytes(lock, ""));
+  ASSERT_EQ(chown(lock, kFirst, kFirst), 0);
+  ASSERT_EQ(chmod(lock, 0600), 0);
+  // 0 when the second account is stopped and told; else which of these failed.
+  const auto refused = [data](const char* named) {
+    return [data, named] {
+      int ends = 0;
+      SetExitProgramHandler([&] { ++ends; });
+      QueueMessageBoxAnswer(IDOK);
+      const bool claimed = ClaimDataFolder(data);
+      const auto boxes = MessageBoxPairs();
+      const bool told = boxes.size() == 1 && boxes[0].second == "Data Files In Use" &&
+                        boxes[0].first.find(named) != std::string::npos;
+      return (claimed ? 1 : 0) | (ends == 1 ? 0 : 2) | (told ? 0 : 4);
+    };
+  };
+  EXPECT_EQ(WaitForAccount(StartAsAccount(kSecond, kUnit, refused("claimed by the account 64101"))), 0);
+  int taken[2], end[2];
+  ASSERT_EQ(pipe(taken), 0);
+  ASSERT_EQ(pipe(end), 0);
+  const pid_t first = StartAsAccount(kFirst, kUnit, [&] {
+    const char said = LockFolder(data, ".quorvane.lock") ? '1' : '0';
+    (void)!write(taken[1], &said, 1);
+    char go = 0;
+    (void)!read(end[0], &go, 1);
+    return 0;
+  });
+  char said = 0;
+  ASSERT_EQ(read(taken[0], &said, 1), 1);
+  EXPECT_EQ(said, '1');
+  struct stat st {};
+  ASSERT_EQ(stat(lock, &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
+  EXPECT_EQ(st.st_gid, kUnit);
+  EXPECT_EQ(WaitForAccount(StartAsAccount(kSecond, kUnit, refused("in use by another copy"))), 0);
+  (void)!write(end[1], "1", 1);
+  EXPECT_EQ(WaitForAccount(first), 0);
+  for (const int fd : {taken[0], taken[1], end[0], end[1]}) close(fd);
+  EXPECT_EQ(
+      WaitForAccount(StartAsAccount(kSecond, kUnit, [data] { return LockFolder(data, ".quorvane.lock") ? 0 : 1; })), 0);
+  // Read-only to the second account: its own marker keeps its copies apart.
+  std::filesystem::remove(lock.GetString());
+  ASSERT_EQ(chmod(data, 02755), 0);
+  EXPECT_EQ(WaitForAccount(StartAsAccount(kSecond, kUnit, [data] {
+              return LockFolder(data, ".quorvane.lock") && FolderLockHeld(data, ".quorvane.lock") ? 0 : 1;
+            })),
+            0);
+  SetExitProgramHandler(nullptr);
   CloseInstanceMarkers();
 }
 

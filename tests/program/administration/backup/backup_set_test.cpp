@@ -217,7 +217,7 @@ TEST_F(BackupDatabase, AProgramDiskTooFullForTheEncryptedCopyIsToldAndKeepsTheOl
       << boxes[0].first;
   EXPECT_TRUE(Snapshot(target) == old);
   EXPECT_FALSE(FileExists(container.c_str()));
-  EXPECT_FALSE(FileExists((container + ".~new").c_str()));
+  EXPECT_FALSE(FileExists(ReplacementTempPath(container.c_str())));
 }
 
 // The target's disk fills as the set is switched in (its journal finds no

@@ -52,7 +52,7 @@ TEST_F(HelpPages, TheStartWritesMissingAndChangedPagesAndLeavesOtherFiles) {
     EXPECT_EQ(ReadBytes(Page(name)), EmbeddedPage(name)) << name;
   EXPECT_EQ(ReadBytes(Page("my notes.html")), "mine");
   CFileFind work;
-  EXPECT_FALSE(work.FindFile(Page("*.~new"))) << "a work file was left";
+  EXPECT_FALSE(work.FindFile(Page("*.~new*"))) << "a work file was left";
 }
 
 // A start whose build placed the pages checks their sizes only; a page of the

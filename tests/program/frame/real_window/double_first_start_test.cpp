@@ -1,9 +1,10 @@
-// Two first starts of the program file in an empty home at nearly the same
-// moment, as a double click on the icon makes them: one makes the whole set
-// and opens it, the other is told that the data are in use and ends. (The
-// first is held at its page, so it cannot come forward in place of the
-// box.) The one that made the set is then killed, its claims left as a
-// killed program leaves them, and the next start opens the set.
+// Starts of the program file at nearly the same moment, as a double click
+// on the icon makes them (or leaders who share a computer), in an empty home
+// and in a home with a set: exactly one opens (and, in the empty home, makes
+// the whole set), each other is told that the data are in use and ends. (The
+// one that opens is held at its page, so it cannot come forward in place of
+// the box.) It is then killed, its claims left as a killed program leaves
+// them, and the next start opens the set.
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
@@ -11,7 +12,9 @@
 #include <signal.h>
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,6 +29,7 @@
 namespace {
 
 constexpr char kInUse[] = "Data Files In Use";
+constexpr int kMostStarts = 4;
 
 // Reads a property of the window; empty when it has none.
 std::string WindowProperty(xcb_window_t window, const char* name, uint32_t type) {
@@ -70,7 +74,15 @@ bool Shows(const std::vector<std::string>& titles, const std::string& title) {
   return false;
 }
 
-class DoubleFirstStart : public testing::Test {
+// How many starts are let go, where, and how far apart.
+struct STARTS_AT_ONCE {
+  const char* name;
+  int starts;
+  bool withSet;  // a set made before, the configuration naming it
+  int gap;       // milliseconds between the first start let go and the others
+};
+
+class StartsAtOnce : public testing::TestWithParam<STARTS_AT_ONCE> {
 protected:
   void TearDown() override {
     for (QProcess& program : programs)
@@ -80,11 +92,11 @@ protected:
       }
     // The homes lie below the test's own program folder, whose later first
     // starts would find their sets.
-    for (const CString& home : homes) std::filesystem::remove_all(home.GetString());
+    std::filesystem::remove_all(home.GetString());
   }
 
   // The program file in home, stopped at the points of hold it gets to.
-  void Start(QProcess& program, const CString& home, const char* hold) {
+  void Start(QProcess& program, const char* hold) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QUORVANE_HOME"), QString::fromUtf8(home.GetString()));
     environment.insert(QStringLiteral("QUORVANE_HOLD"), QString::fromUtf8(hold));
@@ -107,73 +119,104 @@ protected:
   }
   static void GoOn(const QProcess& program) { kill(static_cast<pid_t>(program.processId()), SIGCONT); }
 
-  // Waits until one start is at the unit's page and the other tells that
+  // The set a first start makes, with its configuration, made by the
+  // program's own code before any start.
+  void MakeSet() {
+    char folders[3][sizeof FileDir[0]];
+    std::memcpy(folders, FileDir, sizeof folders);
+    std::snprintf(FileDir[0], sizeof FileDir[0], "%s", home.GetString());
+    const bool made = CreateFirstDataSet("Data");
+    std::memcpy(FileDir, folders, sizeof folders);
+    ASSERT_TRUE(made);
+  }
+
+  // Waits until one start is at the unit's page and each other tells that
   // the data are in use; the index of the one at the page, -1 when that
-  // never came (another box, both at the page: titles says what was shown).
-  int WaitForTheOutcome(std::vector<std::string> (&titles)[2]) {
+  // never came (another box, two at the page: titles says what was shown).
+  int WaitForTheOutcome(int starts, std::vector<std::string> (&titles)[kMostStarts]) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < kPatience * 4) {
-      for (int i = 0; i < 2; ++i) {
+      int held = 0;
+      for (int i = 0; i < starts; ++i) {
         titles[i] = ShownTitles(programs[i]);
         for (const std::string& title : titles[i])
           if (title.rfind("Quorvane", 0) != 0 && title != kInUse) return -1;
+        held += Held(programs[i]);
       }
-      for (int opened = 0; opened < 2; ++opened)
-        if (Held(programs[opened]) && !Held(programs[1 - opened]) && Shows(titles[1 - opened], kInUse))
-          return opened;
-      if (Held(programs[0]) && Held(programs[1])) return -1;
+      if (held > 1) return -1;
+      for (int opened = 0; opened < starts; ++opened) {
+        bool othersTold = Held(programs[opened]);
+        for (int i = 0; i < starts && othersTold; ++i)
+          othersTold = i == opened || (!Held(programs[i]) && Shows(titles[i], kInUse));
+        if (othersTold) return opened;
+      }
       QThread::msleep(20);
     }
     return -1;
   }
 
-  QProcess programs[2];
-  std::vector<CString> homes;
+  std::array<QProcess, kMostStarts> programs;
+  CString home;
 };
 
-TEST_F(DoubleFirstStart, OneMakesTheWholeSetTheOtherIsToldAndTheNextStartOpens) {
-  if (!TestXServer()) GTEST_SKIP() << "the box of the start told is looked for on an X server, and none answers here";
+TEST_P(StartsAtOnce, OneOpensEachOtherIsToldAndTheNextStartOpens) {
+  if (!TestXServer()) GTEST_SKIP() << "the box of a start told is looked for on an X server, and none answers here";
+  const STARTS_AT_ONCE& c = GetParam();
   ASSERT_TRUE(SetDataSetGlobals());
-  for (const int gap : {0, 100, 250}) {
-    SCOPED_TRACE(gap);
-    const CString home = NewProgramHome(("double-first-start-" + std::to_string(gap)).c_str());
-    homes.push_back(home);
-    const CString data = JoinPath(home, "Data");
-    // Both held where the start is to look for the data, then let go so far apart.
-    for (QProcess& program : programs) {
-      Start(program, home, "data,page");
-      ASSERT_TRUE(WaitUntilHeld(program));
-    }
-    GoOn(programs[0]);
-    QThread::msleep(static_cast<unsigned long>(gap));
-    GoOn(programs[1]);
-    std::vector<std::string> titles[2];
-    const int opened = WaitForTheOutcome(titles);
-    ASSERT_GE(opened, 0) << "shown: " << testing::PrintToString(titles[0]) << " and "
-                         << testing::PrintToString(titles[1]);
-    // The one told answers its box as the desktop's session end does, and ends.
-    QProcess& told = programs[1 - opened];
-    told.terminate();
-    ASSERT_TRUE(told.waitForFinished(kPatience));
-    EXPECT_EQ(told.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(told.exitCode(), 0);
-    // The one that opened is killed, its claims left behind.
-    programs[opened].kill();
-    ASSERT_TRUE(programs[opened].waitForFinished(kPatience));
-
-    EXPECT_EQ(SetFileCounts(FolderBytes(data)), std::make_pair(31, 16));
-    EXPECT_EQ(ReadBytes(JoinPath(home, "config.zel")), data.str() + "\n" + JoinPath(data, "Archive 1").str() + "\n");
-    EXPECT_EQ(NextStartDamage(data, 1), CString());
-    // The next start opens the set and closes normally.
-    Start(programs[0], home, "page");
-    ASSERT_TRUE(WaitUntilHeld(programs[0])) << "shown: " << testing::PrintToString(ShownTitles(programs[0]));
-    programs[0].terminate();
-    GoOn(programs[0]);
-    ASSERT_TRUE(programs[0].waitForFinished(kPatience));
-    EXPECT_EQ(programs[0].exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(programs[0].exitCode(), 0);
+  home = NewProgramHome((std::string("starts-at-once-") + c.name).c_str());
+  const CString data = JoinPath(home, "Data");
+  if (c.withSet) MakeSet();
+  // All held where the start is to look for the data, then let go together
+  // (the first one the gap before the others).
+  for (int i = 0; i < c.starts; ++i) {
+    Start(programs[i], "data,page");
+    ASSERT_TRUE(WaitUntilHeld(programs[i]));
   }
+  GoOn(programs[0]);
+  QThread::msleep(static_cast<unsigned long>(c.gap));
+  for (int i = 1; i < c.starts; ++i) GoOn(programs[i]);
+  std::vector<std::string> titles[kMostStarts];
+  const int opened = WaitForTheOutcome(c.starts, titles);
+  ASSERT_GE(opened, 0) << "shown: " << testing::PrintToString(std::vector<std::vector<std::string>>(
+                                           std::begin(titles), std::begin(titles) + c.starts));
+  // Each one told answers its box as the desktop's session end does, and ends.
+  for (int i = 0; i < c.starts; ++i) {
+    if (i == opened) continue;
+    SCOPED_TRACE(i);
+    programs[i].terminate();
+    ASSERT_TRUE(programs[i].waitForFinished(kPatience));
+    EXPECT_EQ(programs[i].exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programs[i].exitCode(), 0);
+  }
+  // The one that opened is killed, its claims left behind.
+  programs[opened].kill();
+  ASSERT_TRUE(programs[opened].waitForFinished(kPatience));
+
+  EXPECT_EQ(SetFileCounts(FolderBytes(data)), std::make_pair(31, 16));
+  EXPECT_EQ(ReadBytes(JoinPath(home, "config.zel")), data.str() + "\n" + JoinPath(data, "Archive 1").str() + "\n");
+  EXPECT_EQ(NextStartDamage(data, 1), CString());
+  // The next start opens the set and closes normally.
+  Start(programs[0], "page");
+  ASSERT_TRUE(WaitUntilHeld(programs[0])) << "shown: " << testing::PrintToString(ShownTitles(programs[0]));
+  programs[0].terminate();
+  GoOn(programs[0]);
+  ASSERT_TRUE(programs[0].waitForFinished(kPatience));
+  EXPECT_EQ(programs[0].exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(programs[0].exitCode(), 0);
 }
+
+// Two first starts a double click apart (and a little more), then two, three
+// and four let go together in an empty home and in one with a set.
+INSTANTIATE_TEST_SUITE_P(Together, StartsAtOnce,
+                         testing::Values(STARTS_AT_ONCE{"TwoFirst", 2, false, 0},
+                                         STARTS_AT_ONCE{"TwoFirst100msApart", 2, false, 100},
+                                         STARTS_AT_ONCE{"TwoFirst250msApart", 2, false, 250},
+                                         STARTS_AT_ONCE{"ThreeFirst", 3, false, 0},
+                                         STARTS_AT_ONCE{"FourFirst", 4, false, 0},
+                                         STARTS_AT_ONCE{"TwoOnASet", 2, true, 0},
+                                         STARTS_AT_ONCE{"ThreeOnASet", 3, true, 0},
+                                         STARTS_AT_ONCE{"FourOnASet", 4, true, 0}),
+                         [](const testing::TestParamInfo<STARTS_AT_ONCE>& info) { return info.param.name; });
 
 }  // namespace

@@ -44,6 +44,7 @@ struct LOST_HOME {
   // before "Data".
   const char* Besides;
   REACHES Reaches;
+  const char* Spelling = "Data";  // the set's folder in the program folder, as another system spelled it
 };
 
 const LOST_HOME kHomes[] = {
@@ -53,6 +54,8 @@ const LOST_HOME kHomes[] = {
     // The search would find the copy first by name: the set comes first.
     {"a set beside an older copy", false, true, false, "copy", REACHES::Search},
     {"a set beside a link to an older copy", false, true, false, "linked copy", REACHES::Search},
+    {"a set spelled DATA beside an older copy", false, true, false, "copy", REACHES::Search, "DATA"},
+    {"a set spelled data without its unit file", false, false, false, "", REACHES::RestoreAndRepair, "data"},
     {"the empty files of a killed first start", false, true, true, "", REACHES::NewSet},
     // The scout's index is as long as the empty one: bytes tell, not sizes.
     {"the empty files of a killed first start, one listing a scout", false, true, true, "scout",
@@ -104,6 +107,7 @@ class LostFilesHome : public OtherProgramFolderStart, public testing::WithParamI
       MakeOlderCopy(copy);
       ASSERT_EQ(symlink(copy, JoinPath(TestHome(), "Backup 2019")), 0);
     }
+    if (HomeSet(lost) != DataFolder()) fs::rename(DataFolder().GetString(), HomeSet(lost).GetString());
     if (lost.Linked) {
       fs::remove_all(PathFolder(OtherDisk()).GetString());
       ASSERT_TRUE(MakeDirectory(PathFolder(OtherDisk())));
@@ -135,8 +139,10 @@ class LostFilesHome : public OtherProgramFolderStart, public testing::WithParamI
     ASSERT_TRUE(CreateEmptyDataSet(folder));
   }
 
+  // The set's folder in the program folder, as spelled there.
+  static CString HomeSet(const LOST_HOME& lost) { return JoinPath(TestHome(), lost.Spelling); }
   // The set where it lies, the link's target for a linked one.
-  CString SetFolder(const LOST_HOME& lost) const { return lost.Linked ? OtherDisk() : DataFolder(); }
+  CString SetFolder(const LOST_HOME& lost) const { return lost.Linked ? OtherDisk() : HomeSet(lost); }
 
   // Restores the backup from the menu: the unit opens again.
   void RestoreFromTheMenu(CHeadlessUser& user) {
@@ -215,12 +221,12 @@ TEST_P(LostFilesHome, TheStartReachesTheSearchRestoreAndRepairOrANewSet) {
   }
   if (lost.Reaches != REACHES::NewSet) {
     ASSERT_GE(MessageBoxLines().size(), 3u);
-    EXPECT_EQ(MessageBoxLines()[2], "Active Data Files: Data files appear to be located at " + DataFolder().str() +
-                                        ". Save new location?");
+    EXPECT_EQ(MessageBoxLines()[2], "Active Data Files: Data files appear to be located at " +
+                                        HomeSet(lost).str() + ". Save new location?");
   }
   EXPECT_EQ(ReadBytes(JoinPath(TestHome(), "config.zel")),
-            DataFolder().str() + "\n" + JoinPath(DataFolder(), "Archive 1").str() + "\n");
-  EXPECT_EQ(fs::is_symlink(DataFolder().GetString()), lost.Linked);
+            HomeSet(lost).str() + "\n" + JoinPath(HomeSet(lost), "Archive 1").str() + "\n");
+  EXPECT_EQ(fs::is_symlink(HomeSet(lost).GetString()), lost.Linked);
   EXPECT_EQ(NextStartDamage(), CString());
   // The next start opens without a word.
   ClearMessageBoxes();

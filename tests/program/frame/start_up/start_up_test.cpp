@@ -1080,6 +1080,145 @@ TEST_F(StartUpTest, AnotherCopyOnTheSameDataFolderStopsTheStart) {
   ExpectTheNextStartOpens();
 }
 
+// Another start holds what this start claims first or second: the program
+// folder, while its first start has made the data folder but not yet
+// claimed it (a double click), or the set itself. This start is told the
+// data are in use and ends, holding nothing while it tells, so the other
+// goes on to claim the rest; the next start then opens what it finds.
+TEST_F(StartUpTest, AStartToldTheDataAreInUseHoldsNoClaimWhileItTells) {
+  for (const bool withSet : {false, true}) {
+    SCOPED_TRACE(withSet ? "a set, held by the other" : "a first start's folder, its program folder held");
+    std::filesystem::remove_all(DataFolder().GetString());
+    std::filesystem::remove(JoinPath(TestHome(), "config.zel").GetString());
+    if (withSet) {
+      MakeDataSet();
+      UsePassword("chief");
+    } else {
+      ASSERT_TRUE(MakeDirectory(DataFolder()));
+      std::filesystem::remove(JoinPath(TestHome(), "Preferences.zel").GetString());
+    }
+    std::snprintf(FileDir[0], sizeof FileDir[0], "%s", TestHome().GetString());
+    ReleaseWorkFolders();
+    CloseInstanceMarkers();
+    int go[2], took[2];
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(took), 0);
+    const CString data = DataFolder();
+    const pid_t other = StartClaimHolder(
+        [withSet, data] { return withSet ? ClaimDataFolder(data) : ClaimWorkFolders(); },
+        [withSet, data, &go, &took] {
+          // Ends with the test, however it ends.
+          close(go[1]);
+          char told = 0;
+          if (read(go[0], &told, 1) != 1) _exit(1);
+          const char taken = (withSet ? ClaimWorkFolders() : LockFolder(data, ".quorvane.lock")) ? '1' : '0';
+          (void)!write(took[1], &taken, 1);
+        });
+    ASSERT_GT(other, 0);
+    // While its box waits, the other takes what this start claimed.
+    std::vector<std::string> told;
+    char taken = 0;
+    SetMessageBoxHandler([&](const char*, const char* caption, UINT) {
+      told.push_back(caption);
+      if (told.size() == 1 && (write(go[1], "1", 1) != 1 || read(took[0], &taken, 1) != 1)) taken = 0;
+      return IDOK;
+    });
+    exits = 0;
+    RunUntilItCloses();
+    SetMessageBoxHandler(nullptr);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(told, std::vector<std::string>{"Data Files In Use"});
+    EXPECT_EQ(taken, '1') << "the start held its claim while it told";
+    EndClaimHolder(other);
+    for (const int end : {go[0], go[1], took[0], took[1]}) close(end);
+    if (withSet) {
+      ExpectTheNextStartOpens();
+      continue;
+    }
+    // Not even its preferences.
+    EXPECT_FALSE(FileExists(JoinPath(TestHome(), "Preferences.zel"))) << "the refused start wrote";
+    EXPECT_FALSE(FileExists(JoinPath(TestHome(), "config.zel"))) << "the refused start made a set";
+    StorePreferences([] {
+      Preferences.PromptBackupOnExit = 0;
+      Preferences.ShowTips = 0;
+    });
+    ExpectANewEmptySet();
+  }
+}
+
+// Two leaders' accounts of one group share the program folder and its set
+// (folders 2775, files 0660). While the first works with the data, the
+// second's start is stopped before it reads anything and told; once the
+// first has closed, the second opens, and the edit of each is kept.
+TEST_F(StartUpTest, TwoAccountsOfOneGroupTakeTheSharedDataInTurn) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the program is started as two accounts";
+  constexpr gid_t kUnit = 64100;
+  constexpr uid_t kFirst = 64101, kSecond = 64102;
+  MakeDataSet();
+  UsePassword("chief");
+  struct stat home {};
+  ASSERT_EQ(stat(TestHome(), &home), 0);
+  ASSERT_EQ(chown(TestHome(), static_cast<uid_t>(-1), kUnit), 0);
+  ASSERT_EQ(chmod(TestHome(), 02775), 0);
+  for (const char* name : {"Data", "config.zel", "Preferences.zel"}) ShareWithGroup(JoinPath(TestHome(), name), kUnit);
+  int opened[2], edit[2];
+  ASSERT_EQ(pipe(opened), 0);
+  ASSERT_EQ(pipe(edit), 0);
+  // The first account opens the data, says so, and makes its edit when told.
+  const pid_t first = StartAsAccount(kFirst, kUnit, [&] {
+    ExpectLoadingWindow();
+    RunProgram([&](CHeadlessUser& user) {
+      (void)!write(opened[1], "1", 1);
+      char go = 0;
+      (void)!read(edit[0], &go, 1);
+      EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+      std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", "456");
+      user.Close();
+    });
+    return HasFailure() ? 1 : 0;
+  });
+  ASSERT_GT(first, 0);
+  char said = 0;
+  ASSERT_EQ(read(opened[0], &said, 1), 1);
+  const CString lock = JoinPath(DataFolder(), ".quorvane.lock");
+  struct stat lockStat {};
+  EXPECT_EQ(stat(lock, &lockStat), 0);
+  EXPECT_EQ(lockStat.st_mode & 07777, 0660u);
+  EXPECT_EQ(lockStat.st_gid, kUnit);
+  // Told, and ended before it read the unit: 0, else which of these failed.
+  const int refused = WaitForAccount(StartAsAccount(kSecond, kUnit, [this] {
+    ClearMessageBoxes();
+    exits = 0;
+    QueueMessageBoxAnswer(IDOK);
+    RunUntilItCloses();
+    const auto boxes = MessageBoxPairs();
+    const bool told = boxes.size() == 1 && boxes[0].second == "Data Files In Use" &&
+                      boxes[0].first.find("in use by another copy") != std::string::npos;
+    return (exits == 1 ? 0 : 1) | (told ? 0 : 2) | (UnitInfo.UnitNumber[0] == '\0' ? 0 : 4);
+  }));
+  (void)!write(edit[1], "1", 1);
+  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(WaitForAccount(first), 0);
+  for (const int end : {opened[0], opened[1], edit[0], edit[1]}) close(end);
+  // The first has ended: the second opens what the first saved, and saves its own.
+  EXPECT_EQ(WaitForAccount(StartAsAccount(kSecond, kUnit, [this] {
+              ClearMessageBoxes();
+              ExpectLoadingWindow();
+              RunProgram([](CHeadlessUser& user) {
+                EXPECT_STREQ(UnitInfo.UnitNumber, "456");
+                std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", "789");
+                user.Close();
+              });
+              EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+              return HasFailure() ? 1 : 0;
+            })),
+            0);
+  ASSERT_TRUE(UnitInfo.Read(DataFolder()));
+  EXPECT_STREQ(UnitInfo.UnitNumber, "789");
+  chmod(TestHome(), home.st_mode & 07777);
+  (void)!chown(TestHome(), static_cast<uid_t>(-1), home.st_gid);
+}
+
 // ConvertQV (a process of its own) converting, with the program folder's
 // work folders in use: a start on the data it converts into stops by name
 // before it reads or erases anything; a start on other data opens them and
@@ -1169,7 +1308,9 @@ TEST_F(StartUpTest, WorkFilesOfAKilledRunAreGoneAfterTheNextStart) {
   const std::vector<CString> leftovers = {JoinPath(TestHome(), "~~~.$$$a1b2c3"),
                                           JoinPath(TestHome(), "compressed.tmpd4e5f6"),
                                           JoinPath(TestHome(), "Preferences.zel.~new"),
-                                          JoinPath(DataFolder(), "ScoutIndex.qv4.~new")};
+                                          JoinPath(DataFolder(), "ScoutIndex.qv4.~new"),
+                                          JoinPath(TestHome(), "config.zel.~new0a1b2c3d-4321"),
+                                          JoinPath(DataFolder(), "UnitInfo.qv4.~new0a1b2c3d-4321")};
   for (const CString& path : leftovers) ASSERT_TRUE(WriteBytes(path, "half written"));
   const auto before = FolderBytes(DataFolder());
   ExpectLoadingWindow();

@@ -194,6 +194,36 @@ TEST_F(PreferencesTest, ADamagedFileIsAnnouncedAndCreatedAnew) {
   EXPECT_FALSE(DataFilesDamaged);
 }
 
+// Read at the program's start, before it holds its claims: a missing or
+// damaged file's defaults serve at once, but nothing is written and nothing
+// told until the start may write; then the file is made (the damage told)
+// once, and a good file is never written.
+TEST_F(PreferencesTest, AtTheStartDefaultsAreWrittenOnlyOnceTheStartMayWrite) {
+  const struct {
+    const char* file;
+    const char* as;  // what is there, empty for nothing
+    bool told;
+  } cases[] = {{"missing", "", false}, {"damaged", "damaged", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::remove(File());
+    if (*c.as) ASSERT_TRUE(WriteBytes(File(), std::string(100, 'x')));
+    const std::string before = ReadBytes(File());
+    ClearMessageBoxes();
+    EXPECT_TRUE(Preferences.ReadAtStart(program));
+    EXPECT_TRUE(SameBytes(BytesOf<PREFERENCES>(Preferences, kBytes), GoldenDefaults().bytes()));
+    EXPECT_EQ(FileExists(File()), *c.as != '\0');
+    EXPECT_EQ(ReadBytes(File()), before);
+    EXPECT_TRUE(RecordedMessageBoxes().empty());
+    if (c.told) QueueMessageBoxAnswer(IDOK);
+    EXPECT_TRUE(Preferences.WriteDueDefaults());
+    EXPECT_EQ(RecordedMessageBoxes().size(), c.told ? 1u : 0u);
+    EXPECT_TRUE(SameBytes(ReadBytes(File()), GoldenDefaults().bytes()));
+    EXPECT_TRUE(Preferences.WriteDueDefaults());
+    EXPECT_EQ(RecordedMessageBoxes().size(), c.told ? 1u : 0u);
+  }
+}
+
 // A file of the name in another case (copied from another system) is
 // another file: the program's own is made and kept up, the other left as it is.
 TEST_F(PreferencesTest, AFileNamedInAnotherCaseIsAnotherFile) {
