@@ -1,12 +1,16 @@
 #include "program/records/handheld_copies_kept.h"
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
@@ -30,6 +34,46 @@ bool OpenCopyAt(const CString& path, CDaoDatabase& copy) {
   struct stat found {};
   if (::lstat(path, &found) != 0 || !S_ISREG(found.st_mode) || found.st_size > kLargestCopy) return false;
   return copy.Open(path, false, true);
+}
+
+// A copy changed within this many seconds is read again each time: a file
+// system's coarse times (down to two seconds) could show a change made
+// within the same tick as none.
+constexpr int64_t kSettledSeconds = 3;
+
+// What a copy's file is: every write, rename or replacement of it moves its
+// change time on, and a replacement is another file.
+struct COPY_FILE {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  int64_t modified = 0, changed = 0;
+  bool operator==(const COPY_FILE&) const = default;
+};
+
+int64_t Nanoseconds(const timespec& time) { return int64_t{time.tv_sec} * 1000000000 + time.tv_nsec; }
+
+// The mark of the copy at path; none when it cannot be opened. A command
+// that frees places notes them for every copy: each file is opened once, not
+// once per command, as long as it stays the same file.
+std::optional<CString> CopyMark(const CString& path) {
+  static std::map<std::string, std::pair<COPY_FILE, CString>> known;
+  struct stat found {};
+  if (::lstat(path, &found) != 0) return std::nullopt;
+  const COPY_FILE file{found.st_dev, found.st_ino, found.st_size, Nanoseconds(found.st_mtim),
+                       Nanoseconds(found.st_ctim)};
+  const auto kept = known.find(path.str());
+  if (kept != known.end() && kept->second.first == file) return kept->second.second;
+  CDaoDatabase copy;
+  if (!OpenCopyAt(path, copy)) return std::nullopt;
+  const CString mark = HandheldFileMark(copy);
+  timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  if (Nanoseconds(now) - file.changed >= kSettledSeconds * 1000000000)
+    known[path.str()] = {file, mark};
+  else
+    known.erase(path.str());
+  return mark;
 }
 
 }  // namespace
@@ -99,10 +143,8 @@ std::vector<CString> KeptHandheldMarks() {
   for (int number : KeptHandheldNumbers()) paths.push_back(NumberedHandheldCopyPath(number));
   paths.push_back(HandheldCopyPath(CString()));
   std::vector<CString> marks;
-  for (const CString& path : paths) {
-    CDaoDatabase copy;
-    if (OpenCopyAt(path, copy)) marks.push_back(HandheldFileMark(copy));
-  }
+  for (const CString& path : paths)
+    if (const std::optional<CString> mark = CopyMark(path)) marks.push_back(*mark);
   return marks;
 }
 

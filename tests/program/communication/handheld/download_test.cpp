@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "library/foundation/code_tables.h"
@@ -377,6 +380,27 @@ TEST_F(HandheldDownload, EachDownloadIsMarkedAndKeptAsWritten) {
   }
   for (int n = 1; n <= 10; ++n) EXPECT_TRUE(FileExists(HandheldCopyPath(marks[n - 1].c_str()))) << n;
   EXPECT_TRUE(FileExists(Handheld("handheld.qv4.010.sent")));
+}
+
+// The marks of the copies kept, once read, follow each copy's file: one
+// written over in place or replaced by another download's (as a number used
+// again holds) is read by the mark it carries now, so the notes of freed
+// places never go to a mark no copy carries.
+TEST_F(HandheldDownload, TheMarksOfTheCopiesKeptFollowACopyWrittenOverOrReplaced) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  std::vector<CString> marks;
+  for (int n = 0; n < 3; ++n) {
+    ASSERT_TRUE(WriteHandheldDatabase(true));
+    marks.push_back(MarkOf(HandheldDatabasePath()));
+  }
+  // Copies written a moment ago are read afresh each time; these have settled.
+  std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+  ASSERT_EQ(KeptHandheldMarks(), marks);
+  const std::string third = ReadBytes(NumberedHandheldCopyPath(3));
+  ASSERT_EQ(ReadBytes(NumberedHandheldCopyPath(1)).size(), third.size());
+  ASSERT_TRUE(WriteBytes(NumberedHandheldCopyPath(1), third));
+  ASSERT_EQ(std::rename(NumberedHandheldCopyPath(3), NumberedHandheldCopyPath(2)), 0);
+  EXPECT_EQ(KeptHandheldMarks(), (std::vector<CString>{marks[2], marks[2]}));
 }
 
 // A file that cannot be removed stops the build with the note; the file stays.
