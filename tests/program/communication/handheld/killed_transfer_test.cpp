@@ -267,7 +267,7 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
   std::string WithHandheldEdits(const CString& download) {
     const CString side = JoinPath(MakeTempFolder("handheld-side"), "handheld.qv4");
     EXPECT_TRUE(CopyFileTo(download, side));
-    for (const std::string& sql : FiveEdits()) EXPECT_EQ(SqliteQuery(side.str(), sql + ";"), "");
+    EditFile(side, FiveEdits());
     return ReadBytes(side);
   }
 

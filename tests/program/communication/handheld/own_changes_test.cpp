@@ -131,7 +131,7 @@ class HandheldOwnChanges : public HandheldUpload {
   CString HandheldSide(const std::vector<std::string>& edits) {
     const CString side = JoinPath(handheld, "handheld.qv4");
     EXPECT_TRUE(CopyFileTo(HandheldDatabasePath(), side));
-    for (const std::string& sql : edits) EXPECT_EQ(SqliteQuery(side.str(), sql + ";"), "");
+    EditFile(side, edits);
     return side;
   }
 
@@ -281,7 +281,7 @@ TEST_F(HandheldOwnChanges, WithoutAKeptCopyTheLeaderIsAskedBeforeEveryFieldTheHa
   ASSERT_TRUE(WriteHandheldDatabase(false));
   ASSERT_EQ(std::remove(CopyOf(HandheldDatabasePath())), 0);
   Edit("UPDATE Definition SET Item3 = NULL WHERE ZELRecno = -10");
-  for (const std::string& sql : HandheldEdits()) Edit(sql);
+  EditFile(HandheldDatabasePath(), HandheldEdits());
   ChangeOnDesktop();
   const auto before = DataFiles();
   const std::string file = ReadBytes(HandheldDatabasePath());
