@@ -34,7 +34,8 @@ void WriteHandheldMark(CDaoRecordset& rows, const CString& mark);
 CString HandheldCopyPath(const CString& mark);
 // The copies kept now, each by the mark it carries (the copy kept before
 // downloads were marked by an empty mark); one that cannot be opened has none
-// and is left out.
+// and is left out. Each file a copy holds is opened for its mark once, unless
+// it changed a moment ago.
 std::vector<CString> KeptHandheldMarks();
 // Opens the copy of the mark for reading when it is a plain file of a size a
 // copy may have; false otherwise (a link, a pipe, anything but a file).
