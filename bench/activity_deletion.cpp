@@ -9,14 +9,13 @@
 #include <functional>
 
 #include "bench/kept_files.h"
+#include "bench/oldest_activities.h"
 #include "bench/unit_sample/sample_folder.h"
 #include "library/foundation/data_transaction.h"
 #include "library/foundation/globals.h"
 #include "platform/afx.h"
 #include "program/activities/delete_activities_dlg.h"
 #include "program/records/activity.h"
-#include "program/records/record_text.h"
-#include "program/records/user_list.h"
 
 namespace {
 
@@ -54,15 +53,8 @@ bool Floor() {
   return save.Commit();
 }
 
-// Every type, up to the date of the 1,000th activity.
 bool DeleteOldest() {
-  ACTIVITY_DELETION what;
-  what.end = FieldText(Activity.Date[Activity.SlotAt(kDeleted)]);
-  for (const auto& type : UserList.ActivityType)
-    if (type[0]) what.types.push_back(FieldText(type));
-  for (const auto& level : UserList.ActivityLevel)
-    if (level[0]) what.levels.push_back(FieldText(level));
-  const int deleted = DeleteQualifyingActivities(what);
+  const int deleted = DeleteQualifyingActivities(OldestActivities(kDeleted));
   std::printf("deleted %d activities\n", deleted);
   return deleted > 0;
 }

@@ -44,3 +44,25 @@ void KeepReadBackCopy(const CString& mark) {
   if (own > 0) std::remove(HandheldCopyPath(CString()));
 }
 
+
+CString HandheldDatabaseMark() {
+  CDaoDatabase db;
+  return db.Open(HandheldDatabasePath(), false, true) ? HandheldFileMark(db) : CString();
+}
+
+void DropUntakenDownload(const CString& written) {
+  if (HandheldMarkNumber(written) == 0) return;
+  {
+    CDaoDatabase back;
+    if (!back.Open(HandheldDatabasePath(), false, true)) return;
+    const CString mark = HandheldFileMark(back);
+    if (back.Failed() || mark == written) return;
+  }
+  // The copy of that number may be another download's by now: the read-back
+  // of an older one of the same number.
+  {
+    CDaoDatabase copy;
+    if (!OpenHandheldCopy(written, copy) || HandheldFileMark(copy) != written) return;
+  }
+  std::remove(HandheldCopyPath(written));
+}

@@ -23,3 +23,12 @@ bool KeepDownloadCopy(const CString& mark);
 // before marks included). The copies of later downloads stay until a mark
 // of theirs comes back: another handheld, or this one, may hold them.
 void KeepReadBackCopy(const CString& mark);
+// The mark of the database in the handheld folder; empty when it carries
+// none or cannot be read.
+CString HandheldDatabaseMark();
+// After a Sync's read-back, with the mark of the download the Sync wrote
+// before the handheld's sync: when the file read back carries another mark,
+// the handheld's sync put its own file in that download's place and no
+// handheld took it; its copy goes, so that Syncs of a handheld that takes no
+// download keep no copy each. A file that cannot be read keeps it.
+void DropUntakenDownload(const CString& written);

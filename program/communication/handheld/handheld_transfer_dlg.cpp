@@ -9,6 +9,7 @@
 #include "library/foundation/string_utils.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "program/communication/handheld/handheld_copies.h"
 #include "program/communication/handheld/handheld_download.h"
 #include "program/communication/handheld/handheld_schema.h"
 #include "program/communication/handheld/handheld_sync_dlg.h"
@@ -179,13 +180,18 @@ void CHikoraTransferDlg::RunHandheldTransfer(bool sync, bool erase) {
     }
     if (!WriteHandheldDatabase(erase)) return;
   }
+  const CString written = sync ? HandheldDatabaseMark() : CString();
   CHikoraSyncDlg waiting(m_Type, HandheldFolder(), this);
   if (waiting.DoModal() != IDOK) return;
   if (erase) {
     Success("Handheld data successfully removed", "Info", 75);
     return;
   }
-  if (sync && ReadBack()(true) && YesNo(kDownloadOffer, "Download Handheld", true)) RunHandheldTransfer(false, false);
+  if (sync) {
+    const bool changed = ReadBack()(true);
+    DropUntakenDownload(written);
+    if (changed && YesNo(kDownloadOffer, "Download Handheld", true)) RunHandheldTransfer(false, false);
+  }
   // Its one box said what to do; the lists' question waits for a transfer
   // that goes through.
   if (sync && LastUploadUnsaved()) return;

@@ -267,7 +267,7 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
   std::string WithHandheldEdits(const CString& download) {
     const CString side = JoinPath(MakeTempFolder("handheld-side"), "handheld.qv4");
     EXPECT_TRUE(CopyFileTo(download, side));
-    for (const std::string& sql : FiveEdits()) EXPECT_EQ(SqliteQuery(side.str(), sql + ";"), "");
+    EditFile(side, FiveEdits());
     return ReadBytes(side);
   }
 
@@ -430,6 +430,10 @@ std::vector<int> TrialSteps(const std::vector<std::string>& steps) {
   return trials;
 }
 
+// Whether this run takes trial k of count: its share of them, and always the
+// first and the last, so that every share sees both sides.
+bool InTrialShare(size_t k, size_t count) { return k == 0 || k + 1 == count || InStepShare(static_cast<int>(k)); }
+
 TEST_P(KilledTransfer, AfterAKillAtAnyDiskStepTheNextSyncTakesEveryHandheldEditAndRevertsNothing) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   const bool download = GetParam().transfer == TRANSFER::Download;
@@ -446,9 +450,7 @@ TEST_P(KilledTransfer, AfterAKillAtAnyDiskStepTheNextSyncTakesEveryHandheldEditA
   const std::vector<int> trials = TrialSteps(steps);
   bool everyTrial = true;
   for (size_t k = 0; k < trials.size(); ++k) {
-    // This run's share of the trials, and always the first and the last:
-    // every share sees both sides.
-    if (k > 0 && k + 1 < trials.size() && !InStepShare(static_cast<int>(k))) {
+    if (!InTrialShare(k, trials.size())) {
       everyTrial = false;
       continue;
     }
@@ -529,7 +531,10 @@ TEST_P(KilledDelete, NeverLetsTheNextSyncMergeIntoTheNewcomerInItsPlace) {
   if (trapRefused) GTEST_SKIP() << "this system refuses the child its seccomp filter";
   ASSERT_GT(steps.size(), 0u);
   int deleted = 0, kept = 0;
-  for (int step : TrialSteps(steps)) {
+  const std::vector<int> trials = TrialSteps(steps);
+  for (size_t k = 0; k < trials.size(); ++k) {
+    if (!InTrialShare(k, trials.size())) continue;
+    const int step = trials[k];
     SCOPED_TRACE("killed before step " + std::to_string(step) + " (" + steps[step - 1] + ")");
     Lay(start);
     Reopen();

@@ -131,7 +131,7 @@ class HandheldOwnChanges : public HandheldUpload {
   CString HandheldSide(const std::vector<std::string>& edits) {
     const CString side = JoinPath(handheld, "handheld.qv4");
     EXPECT_TRUE(CopyFileTo(HandheldDatabasePath(), side));
-    for (const std::string& sql : edits) EXPECT_EQ(SqliteQuery(side.str(), sql + ";"), "");
+    EditFile(side, edits);
     return side;
   }
 
@@ -281,7 +281,7 @@ TEST_F(HandheldOwnChanges, WithoutAKeptCopyTheLeaderIsAskedBeforeEveryFieldTheHa
   ASSERT_TRUE(WriteHandheldDatabase(false));
   ASSERT_EQ(std::remove(CopyOf(HandheldDatabasePath())), 0);
   Edit("UPDATE Definition SET Item3 = NULL WHERE ZELRecno = -10");
-  for (const std::string& sql : HandheldEdits()) Edit(sql);
+  EditFile(HandheldDatabasePath(), HandheldEdits());
   ChangeOnDesktop();
   const auto before = DataFiles();
   const std::string file = ReadBytes(HandheldDatabasePath());
@@ -745,6 +745,37 @@ TEST_F(HandheldOwnChanges, TwoHandheldsDownloadedInTurnEachSyncTakesItsOwnChange
   EXPECT_TRUE(ReadBytes(CopyOf(second)) == secondCopy);
   sync(second);
   EXPECT_EQ(Records(), BothChanges());
+}
+
+// A handheld synced 50 times with the file of its one download, never
+// taking the Sync's own: no Sync leaves a copy more than the one of that
+// download, and the 50th still takes only what the handheld changed since
+// the 49th: a value the desktop changed after the handheld's came in stays,
+// the handheld's new edit comes in.
+TEST_F(HandheldOwnChanges, SyncsOfAHandheldThatTakesNoDownloadKeepOneCopy) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  DownloadThroughWindow();
+  const CString side = HandheldSide(HandheldEdits());
+  ChangeOnDesktop();
+  constexpr int kSyncs = 50;
+  for (int n = 1; n <= kSyncs; ++n) {
+    SCOPED_TRACE("Sync " + std::to_string(n));
+    if (n == kSyncs) {
+      ASSERT_TRUE(ScoutData.Read(kScout));
+      CopyText(ScoutData.Doctor, "Dr. Desk");
+      ASSERT_TRUE(ScoutData.Write(kScout));
+      EXPECT_EQ(SqliteQuery(side.str(), "UPDATE Scouts SET Allergies = 'Dust' WHERE ZELRecno = 0;"), "");
+    }
+    SyncThroughWindow(side, true);
+    for (const std::string& box : MessageBoxLines()) EXPECT_NE(box, kNoCopyQuestion);
+    ClearMessageBoxes();
+    ASSERT_EQ(KeptHandheldNumbers().size(), 1u);
+  }
+  MERGED expected = BothChanges();
+  expected.doctor = "Dr. Desk";
+  EXPECT_EQ(Records(), expected);
+  ASSERT_TRUE(ScoutData.Read(kScout));
+  EXPECT_STREQ(ScoutData.Allergies, "Dust");
 }
 
 // A copy of the handheld's download that is no such copy (cut short, text,

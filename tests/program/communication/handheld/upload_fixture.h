@@ -274,6 +274,12 @@ class HandheldUpload : public HandheldTest {
   }
 
   static void Edit(const std::string& sql) { ASSERT_EQ(SqliteQuery(HandheldDatabasePath().str(), sql + ";"), ""); }
+  // The statements on file, in one run of the shell.
+  static void EditFile(const CString& file, const std::vector<std::string>& statements) {
+    std::string script;
+    for (const std::string& sql : statements) script += sql + ";\n";
+    EXPECT_EQ(SqliteQuery(file.str(), script), "");
+  }
 
   static std::string Quoted(const std::string& text) {
     std::string quoted = "'";

@@ -553,20 +553,19 @@ TEST_F(HandheldUpload, ADatabaseDamagedInAnyTableIsRefusedBeforeAnythingIsMerged
                             "AdultTraining", "MBC", "Activities", "ScoutAttend", "AdultAttend"})
     cases.push_back({table, DamageRootPage});
   for (const char* table : {"AdultTraining", "Activities", "AdultAttend"}) cases.push_back({table, DamageLastRow});
+  const std::string path = HandheldDatabasePath().str();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  // Changes in the first tables merged and in the last.
+  Edit("UPDATE Scouts SET Email = 'carl.baker@new.example' WHERE ZELRecno = 0; "
+       "UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0; UPDATE Activities SET Location = 'Camp Lake'");
+  const std::string edited = ReadBytes(path.c_str());
+  // Nothing is merged, so each case starts from the same data set.
+  const auto before = EveryEntryBelow(active);
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::string(c.table) + (c.damage == DamageRootPage ? ", root page" : ", last row"));
-    if (&c != &cases.front()) {
-      TearDown();
-      SetUp();
-    }
-    const std::string path = HandheldDatabasePath().str();
-    ASSERT_TRUE(WriteHandheldDatabase(false));
-    // Changes in the first tables merged and in the last.
-    Edit("UPDATE Scouts SET Email = 'carl.baker@new.example' WHERE ZELRecno = 0");
-    Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
-    Edit("UPDATE Activities SET Location = 'Camp Lake'");
+    ASSERT_TRUE(WriteBytes(path.c_str(), edited));
     ASSERT_TRUE(c.damage(path, c.table));
-    const auto before = EveryEntryBelow(active);
+    ClearMessageBoxes();
     QueueMessageBoxAnswer(IDOK);
     // The set's loading window of a reopening would come unexpected.
     EXPECT_FALSE(ReadHandheldDatabase(true));
