@@ -43,15 +43,20 @@ bool Download(int copies) {
   std::filesystem::create_directories(Home(copies));
   for (int n = 0; n < copies; ++n)
     if (!WriteHandheldDatabase(false)) return false;
-  return static_cast<int>(KeptHandheldNumbers().size()) == copies;
+  if (static_cast<int>(KeptHandheldNumbers().size()) != copies) return false;
+  std::filesystem::copy_file(HandheldNotesPath().str(), HandheldNotesPath().str() + ".kept",
+                             std::filesystem::copy_options::overwrite_existing);
+  return true;
 }
 
-// Every run starts from the sample's files and records, and no notes.
+// Every run starts from the sample's files and records, and the notes the
+// downloads began (without them no copy could be vouched for, and they go).
 void Restore() {
   PutBackFiles(kFiles);
   Activity.Read();
   ActivityTotals.Read();
-  std::filesystem::remove(HandheldNotesPath().str());
+  std::filesystem::copy_file(HandheldNotesPath().str() + ".kept", HandheldNotesPath().str(),
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 bool DeleteOldest() { return DeleteQualifyingActivities(OldestActivities(kDeleted)) > 0; }
