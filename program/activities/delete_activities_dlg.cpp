@@ -1,5 +1,6 @@
 #include "program/activities/delete_activities_dlg.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "library/foundation/messages.h"
@@ -85,11 +86,12 @@ int DeleteQualifyingActivities(const ACTIVITY_DELETION& what) {
         std::vector<int> positions, slots;
         for (int position = Activity.Listed(); position >= 1; --position) {
           const int slot = Activity.SlotAt(position);
-          for (const CString& type : what.types)
-            if (Qualifies(slot, type, what) && ActivityTotals.FindCategory(Activity.Type[slot]) >= 0) {
-              positions.push_back(position);
-              slots.push_back(slot);
-            }
+          const bool chosen = std::any_of(what.types.begin(), what.types.end(),
+                                          [&](const CString& type) { return Qualifies(slot, type, what); });
+          if (chosen && ActivityTotals.FindCategory(Activity.Type[slot]) >= 0) {
+            positions.push_back(position);
+            slots.push_back(slot);
+          }
         }
         if (!NoteFreedPlaces(HANDHELD_PLACE::Activity, slots)) return false;
         for (int position : positions)

@@ -44,7 +44,6 @@ void KeepReadBackCopy(const CString& mark) {
   if (own > 0) std::remove(HandheldCopyPath(CString()));
 }
 
-
 CString HandheldDatabaseMark() {
   CDaoDatabase db;
   return db.Open(HandheldDatabasePath(), false, true) ? HandheldFileMark(db) : CString();

@@ -1076,12 +1076,11 @@ bool ReadHandheldDatabase(bool showMessages) {
   // here; a member deleted since, or one added in his place, gets none.
   // Places freed since the download hold others now, whatever their names.
   // Without a copy, the file of a download written from this very set (it
-  // carries the set's stamp) is the unit's own: the leader is asked first,
-  // and what cannot be vouched for by name is passed over. Any other file is
+  // carries the set's stamp) is the unit's own: what cannot be vouched for
+  // by name is passed over, so it is never another unit's. Any other file is
   // measured by its names alone. Without messages nobody is asked: the file
   // merges as without copies.
   const bool own = !sent && !mark.IsEmpty() && freed.Stamped();
-  if (own && showMessages && !YesNo(kNoCopyQuestion, "Handheld Database", false)) return false;
   MEMBER_CHECK check = CheckMembers(ReadHandheldRows(db, MemberNameFields()), sent ? &*sent : nullptr,
                                     sent ? freed : CFreedPlaces(), own);
   if (!check.foreign.IsEmpty()) {
@@ -1089,7 +1088,7 @@ bool ReadHandheldDatabase(bool showMessages) {
       Error("Nothing was loaded from your handheld: " + check.foreign + ". " + kForeignFile, "Handheld Database");
     return false;
   }
-  if (!sent && !own && showMessages && !YesNo(kNoCopyQuestion, "Handheld Database", false)) return false;
+  if (!sent && showMessages && !YesNo(kNoCopyQuestion, "Handheld Database", false)) return false;
   CheckActivities(db, sent ? &*sent : nullptr, freed, check);
   const bool replaced = sent && freed.SetReplaced();
   const std::vector<std::pair<HANDHELD_PLACE, int>> passed = PassedPlaces(check.passed);
