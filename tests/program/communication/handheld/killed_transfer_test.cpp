@@ -545,14 +545,7 @@ TEST_P(KilledDelete, NeverLetsTheNextSyncMergeIntoTheNewcomerInItsPlace) {
     Reopen();
     const bool gone = MBCIndex.GetIndex(kCounselor) == 0;
     (gone ? deleted : kept) += 1;
-    if (gone) {
-      MBCData.Reset();
-      CopyText(MBCData.Name.First, "Pat");
-      CopyText(MBCData.Name.Last, "Newman");
-      MBCData.AdultLink = MBCData.RelativeLink = MBCData.POCLink = -1;
-      ASSERT_EQ(MBCIndex.Order[MBCIndex.Add("Newman", "Pat", false, -1)], kCounselor);
-      ASSERT_TRUE(MBCData.Write(kCounselor) && MBCIndex.Write());
-    }
+    if (gone) ASSERT_NO_FATAL_FAILURE(AddNewcomerCounselor());
     SyncAgain(handheldFile);
     ResetHeadlessState();
     ASSERT_TRUE(MBCData.Read(kCounselor));

@@ -881,15 +881,7 @@ TEST_F(HandheldOwnChanges, ANewcomerInTheFreedPlaceOfADeletedMemberGetsNoneOfHis
          MBCIndex.Current = MBCIndex.GetIndex(kCounselor);
          QueueMessageBoxAnswer(IDYES);
          ASSERT_TRUE(DeleteMBC());
-         MBCData.Reset();
-         CopyText(MBCData.Name.First, "Pat");
-         CopyText(MBCData.Name.Nickname, "Pat");
-         CopyText(MBCData.Name.Last, "Newman");
-         MBCData.AdultLink = MBCData.RelativeLink = MBCData.POCLink = -1;
-         const int position = MBCIndex.Add("Newman", "Pat", false, -1);
-         ASSERT_EQ(MBCIndex.Order[position], kCounselor);
-         ASSERT_TRUE(MBCData.Write(kCounselor));
-         ASSERT_TRUE(MBCIndex.Write());
+         ASSERT_NO_FATAL_FAILURE(AddNewcomerCounselor());
        },
        [] {
          EXPECT_TRUE(MBCData.Read(kCounselor));

@@ -45,6 +45,18 @@ inline std::vector<std::string> FiveEdits() {
           "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0"};
 }
 
+// A newcomer of the deleted counselor's first name, "Newman, Pat", saved in
+// the counselor's place.
+inline void AddNewcomerCounselor() {
+  MBCData.Reset();
+  CopyText(MBCData.Name.First, "Pat");
+  CopyText(MBCData.Name.Nickname, "Pat");
+  CopyText(MBCData.Name.Last, "Newman");
+  MBCData.AdultLink = MBCData.RelativeLink = MBCData.POCLink = -1;
+  ASSERT_EQ(MBCIndex.Order[MBCIndex.Add("Newman", "Pat", false, -1)], kCounselor);
+  ASSERT_TRUE(MBCData.Write(kCounselor) && MBCIndex.Write());
+}
+
 struct AWARD_ROW {
   std::string name;
   std::string date;

@@ -55,13 +55,7 @@ class HandheldVouching : public HandheldUpload {
     QueueMessageBoxAnswer(IDYES);
     if (told) QueueMessageBoxAnswer(IDOK);
     ASSERT_TRUE(DeleteMBC());
-    MBCData.Reset();
-    CopyText(MBCData.Name.First, "Pat");
-    CopyText(MBCData.Name.Nickname, "Pat");
-    CopyText(MBCData.Name.Last, "Newman");
-    MBCData.AdultLink = MBCData.RelativeLink = MBCData.POCLink = -1;
-    ASSERT_EQ(MBCIndex.Order[MBCIndex.Add("Newman", "Pat", false, -1)], kCounselor);
-    ASSERT_TRUE(MBCData.Write(kCounselor) && MBCIndex.Write());
+    ASSERT_NO_FATAL_FAILURE(AddNewcomerCounselor());
     ASSERT_TRUE(Activity.Read());
     Activity.Current = Activity.GetIndex(campout);
     QueueMessageBoxAnswer(IDYES);
