@@ -247,7 +247,12 @@ void AtCommandEnd(HWND, UINT, UINT_PTR, DWORD) {
   }
   ToldReadOnly().clear();
   ToldFull().clear();
-  if (!SyncDataFiles()) FatalError();
+  if (!SyncDataFiles()) {
+    FatalError();
+    return;
+  }
+  // Held writes still to come belong to the command: it is not over yet.
+  if (DataWriteCalls().afterCommand && !DataTransactionOpen()) DataWriteCalls().afterCommand();
 }
 
 void WatchCommandEnd() {
@@ -273,6 +278,12 @@ void TellFailure(const CString& text, const char* caption) {
   Error(text, caption);
   if (--tellingDepth > 0 || !endedWhileTelling) return;
   endedWhileTelling = false;
+  WatchCommandEnd();
+}
+
+void AnnounceWrite(const CString& path) {
+  if (!DataWriteCalls().beforeWrite) return;
+  DataWriteCalls().beforeWrite(path);
   WatchCommandEnd();
 }
 
@@ -449,6 +460,11 @@ bool DirectDataFile(bool fatal, int mode, const CString& path, const CString& fi
 
 }  // namespace
 
+DATA_WRITE_CALLS& DataWriteCalls() {
+  static DATA_WRITE_CALLS calls;
+  return calls;
+}
+
 void SetDataFileFailureHandler(DataFileFailureHandler handler) { FailureHandler() = std::move(handler); }
 
 bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, void* record, unsigned length,
@@ -463,7 +479,10 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   if (mode == DATA_WRITE && IsWholeFile(mode, n, first, last) && !DataTransactionOpen() &&
       FileHoldsExactly(path, std::string_view(static_cast<const char*>(record), length)))
     return true;
-  if (mode != DATA_READ) ++dataFileChanges;
+  if (mode != DATA_READ) {
+    ++dataFileChanges;
+    AnnounceWrite(path);
+  }
   if (mode != DATA_READ || DataTransactionOpen()) CloseKeptFiles();
   // Reading leaves the file's mode as the user set it.
   if (mode != DATA_READ) TurnOffReadOnlyFlag(path);

@@ -34,6 +34,14 @@ struct DATA_FILE_FAILURE {
 };
 using DataFileFailureHandler = std::function<void(const DATA_FILE_FAILURE&)>;
 void SetDataFileFailureHandler(DataFileFailureHandler handler);
+// What the program does around the writes of data files: told before each
+// write of one (held or direct), and once a command's writes are on the
+// disk. Installed once, before any data file is written.
+struct DATA_WRITE_CALLS {
+  std::function<void(const CString& path)> beforeWrite;
+  std::function<void()> afterCommand;
+};
+DATA_WRITE_CALLS& DataWriteCalls();
 // Reads records of one data file, or the leading bytes of each, through one
 // open of the file: for a pass over many records with no write in between
 // (the file opened first stays read until the reader is gone). Failures,

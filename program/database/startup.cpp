@@ -30,6 +30,7 @@
 #include "program/records/data_sets.h"
 #include "program/records/db_access.h"
 #include "program/records/field_protection.h"
+#include "program/records/handheld_freed_places.h"
 #include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
 #include "program/records/recharter_info.h"
@@ -254,6 +255,7 @@ bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline,
   Preferences.WriteDueDefaults();
   if (!DataFilesDamaged) FinishInterruptedWork();
   if (DataFilesDamaged || !CheckDataFiles()) return true;
+  CheckSetAtStart();
   ReadUnitAndAccess();
   // A reconnection repeats only the online step: the update check belongs once to a run.
   if (kind == OPEN_PROGRAM_START) OfferToDisableUpdateCheck(keys);

@@ -1,5 +1,6 @@
 #include "program/frame/program_parts.h"
 
+#include "library/foundation/data_file.h"
 #include "library/foundation/data_location.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/zel_resources.h"
@@ -23,6 +24,7 @@
 #include "program/members/member_sheet_calls.h"
 #include "program/records/advancement_resources.h"
 #include "program/records/handheld_freed_places.h"
+#include "program/records/handheld_set_sign.h"
 #include "program/records/preferences.h"
 #include "program/reports/advancement/council_advancement_file.h"
 #include "program/reports/general/rep_activity_tour_permit.h"
@@ -67,5 +69,6 @@ void ConnectProgramParts() {
   ReportMailCalls() = {.mailReportFiles = MailReportFiles, .mailFilteredAdults = MailFilteredAdults};
   CouncilFileCalls() = ScoutNetCouncilFileCalls();
   DataSwitchCalls() = {.noteSwitch = NoteDataFolderSwitch, .switchUndone = PutBackDataFolderSwitch};
+  DataWriteCalls() = {.beforeWrite = MarkSetFileWriting, .afterCommand = [] { SignActiveSet(); }};
   SembrixSettingsCalls() = {.manageDatabase = [](CWnd* parent) { CDatabaseManagementDlg(parent).DoModal(); }};
 }

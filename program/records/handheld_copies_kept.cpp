@@ -71,6 +71,12 @@ CString NumberedHandheldCopyPath(int number) {
   return JoinPath(HandheldFolder(), name);
 }
 
+bool AnyHandheldCopyKept() {
+  struct stat found {};
+  return !KeptHandheldNumbers().empty() ||
+         (::lstat(HandheldCopyPath(CString()), &found) == 0 && S_ISREG(found.st_mode));
+}
+
 CString HandheldFileMark(CDaoDatabase& db) {
   CDaoRecordset rows(&db);
   if (!rows.Open(dbOpenTable, "Definition") || !HasRecords(rows)) return CString();

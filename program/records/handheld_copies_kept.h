@@ -22,6 +22,9 @@ int HandheldMarkNumber(const CString& mark);
 // The numbers of the copies kept, lowest first, and the copy of a number.
 std::vector<int> KeptHandheldNumbers();
 CString NumberedHandheldCopyPath(int number);
+// Whether any copy is kept (a numbered one or the one kept before downloads
+// were marked).
+bool AnyHandheldCopyKept();
 // The mark a handheld database carries; empty for a file written before
 // downloads were marked, or one whose mark is no mark of ours.
 CString HandheldFileMark(CDaoDatabase& db);

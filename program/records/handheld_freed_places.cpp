@@ -15,6 +15,7 @@
 #include "library/foundation/messages.h"
 #include "platform/files.h"
 #include "platform/whole_file.h"
+#include "program/records/handheld_set_sign.h"
 
 namespace {
 
@@ -292,7 +293,27 @@ bool NoteDataFolderSwitch() { return DataFolderSwitchNote().Write(); }
 
 void PutBackDataFolderSwitch() { DataFolderSwitchNote().PutBack(); }
 
-bool BeginHandheldNotes(const CString& mark) { return StampActiveSet(mark) && KeepNotes(mark, {}); }
+void CheckSetAtStart() {
+  if (!AnyHandheldCopyKept()) {
+    SignActiveSet();
+    return;
+  }
+  bool recorded = true;
+  switch (CompareActiveSet()) {
+    case SET_SIGN::AsLeft: break;
+    case SET_SIGN::Changed: recorded = NoteReplacedSet(); break;
+    case SET_SIGN::Unknown: recorded = DropCopies(EveryCopy(), CString(), false, nullptr); break;
+  }
+  if (!recorded) {
+    HoldSignBack();
+    return;
+  }
+  if (!SignActiveSet() && !DropCopies(EveryCopy(), CString(), false, nullptr)) HoldSignBack();
+}
+
+bool BeginHandheldNotes(const CString& mark) {
+  return StampActiveSet(mark) && KeepNotes(mark, {}) && SignActiveSet(true);
+}
 
 bool KeepHandheldNotes(const CString& mark, const std::vector<std::pair<HANDHELD_PLACE, int>>& passed,
                        bool setReplaced) {
@@ -300,7 +321,7 @@ bool KeepHandheldNotes(const CString& mark, const std::vector<std::pair<HANDHELD
   std::vector<NOTE> added;
   if (setReplaced) added.push_back({word, kReplaced, 0});
   for (const auto& [kind, slot] : passed) added.push_back({word, static_cast<int>(kind), slot});
-  return StampActiveSet(mark) && KeepNotes(mark, added);
+  return StampActiveSet(mark) && KeepNotes(mark, added) && SignActiveSet(true);
 }
 
 CFreedPlaces::CFreedPlaces(const CString& mark) {
@@ -311,7 +332,7 @@ CFreedPlaces::CFreedPlaces(const CString& mark) {
   std::vector<NOTE> notes;
   CString why;
   usable_ = false;
-  if (!ReadNotes(notes, why)) return;
+  if (SignHeldBack() || !ReadNotes(notes, why)) return;
   for (const NOTE& note : notes) {
     if (note.mark != word) continue;
     if (note.kind == kBegun) usable_ = true;

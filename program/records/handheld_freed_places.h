@@ -80,6 +80,14 @@ bool BeginHandheldNotes(const CString& mark);
 bool KeepHandheldNotes(const CString& mark, const std::vector<std::pair<HANDHELD_PLACE, int>>& passed,
                        bool setReplaced);
 
+// At a start, once saves a kill left are finished and before anything of
+// the set is written: a set that is not as the program left it (put in
+// place behind its back, whole or file by file) is noted as replaced for
+// every copy; with a sign that cannot be read no copy is kept (the next Sync
+// asks first). The set is then signed as it stands
+// (program/records/handheld_set_sign.h).
+void CheckSetAtStart();
+
 // What the notes and the set's stamp say of the download with the mark.
 class CFreedPlaces {
  public:

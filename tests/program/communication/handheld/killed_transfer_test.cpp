@@ -38,6 +38,7 @@
 #include "library/foundation/data_transaction.h"
 #include "program/administration/member_deletion.h"
 #include "program/database/startup.h"
+#include "program/records/handheld_freed_places.h"
 #include "tests/program/communication/handheld/upload_fixture.h"
 #include "tests/support/next_start.h"
 
@@ -291,8 +292,10 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
         ASSERT_TRUE(WriteBytes(JoinPath(TestHome(), name.c_str()), bytes));
   }
 
-  // The data set opened as a start opens it.
+  // The data set opened as a start opens it, checked against what the
+  // program left there first.
   static void Reopen() {
+    CheckSetAtStart();
     ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
     ASSERT_TRUE(OpenDatabase(false, false));
   }
