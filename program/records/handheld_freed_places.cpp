@@ -294,6 +294,7 @@ bool NoteDataFolderSwitch() { return DataFolderSwitchNote().Write(); }
 void PutBackDataFolderSwitch() { DataFolderSwitchNote().PutBack(); }
 
 void CheckSetAtStart() {
+  HoldSignBack(false);
   if (!AnyHandheldCopyKept()) {
     SignActiveSet();
     return;
@@ -305,10 +306,10 @@ void CheckSetAtStart() {
     case SET_SIGN::Unknown: recorded = DropCopies(EveryCopy(), CString(), false, nullptr); break;
   }
   if (!recorded) {
-    HoldSignBack();
+    HoldSignBack(true);
     return;
   }
-  if (!SignActiveSet() && !DropCopies(EveryCopy(), CString(), false, nullptr)) HoldSignBack();
+  if (!SignActiveSet() && !DropCopies(EveryCopy(), CString(), false, nullptr)) HoldSignBack(true);
 }
 
 bool BeginHandheldNotes(const CString& mark) {

@@ -214,7 +214,7 @@ bool heldBack = false;
 
 }  // namespace
 
-void HoldSignBack() { heldBack = true; }
+void HoldSignBack(bool held) { heldBack = held; }
 
 bool SignHeldBack() { return heldBack; }
 

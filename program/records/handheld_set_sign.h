@@ -31,6 +31,7 @@ SET_SIGN CompareActiveSet();
 
 // A start that found the set changed or its sign unreadable and could record
 // that neither in the notes nor by removing the copies: the sign is left as
-// it is for the next start, and this run vouches for no copy.
-void HoldSignBack();
+// it is for the next start, and this run vouches for no copy. Each start
+// decides afresh.
+void HoldSignBack(bool held);
 bool SignHeldBack();
