@@ -31,6 +31,8 @@ constexpr size_t kLargestSign = 1 << 20;
 constexpr int64_t kLargestSummed = int64_t{1} << 30;
 constexpr size_t kBlock = 1 << 20;
 
+// The time is the file's change time, which no copy or tool sets back: while
+// it and the size stay, the bytes did too, and they are not read again.
 struct FILE_SIGN {
   uint64_t sum = 0;
   int64_t size = 0;
@@ -38,7 +40,7 @@ struct FILE_SIGN {
   long nanoseconds = 0;
 
   bool SameStat(const struct stat& found) const {
-    return size == found.st_size && seconds == found.st_mtim.tv_sec && nanoseconds == found.st_mtim.tv_nsec;
+    return size == found.st_size && seconds == found.st_ctim.tv_sec && nanoseconds == found.st_ctim.tv_nsec;
   }
 };
 
@@ -93,7 +95,7 @@ bool SumBytes(const CString& path, uint64_t& sum) {
 
 // The file as found now; false when its bytes cannot be read.
 bool SignOf(const CString& path, const struct stat& found, FILE_SIGN& sign) {
-  sign = {0, found.st_size, found.st_mtim.tv_sec, found.st_mtim.tv_nsec};
+  sign = {0, found.st_size, found.st_ctim.tv_sec, found.st_ctim.tv_nsec};
   uint64_t sum = Mix(Mix(0, found.st_mode & S_IFMT), static_cast<uint64_t>(found.st_size));
   if (!S_ISREG(found.st_mode) || found.st_size > kLargestSummed) {
     sign.sum = Mix(Mix(sum, static_cast<uint64_t>(sign.seconds)), static_cast<uint64_t>(sign.nanoseconds));
@@ -194,14 +196,14 @@ struct SEEN_SIGN {
 
   bool Is(const struct stat& found) const {
     return held && device == found.st_dev && inode == found.st_ino && size == found.st_size &&
-           time.tv_sec == found.st_mtim.tv_sec && time.tv_nsec == found.st_mtim.tv_nsec;
+           time.tv_sec == found.st_ctim.tv_sec && time.tv_nsec == found.st_ctim.tv_nsec;
   }
   void Hold(const struct stat& found) {
     held = true;
     device = found.st_dev;
     inode = found.st_ino;
     size = found.st_size;
-    time = found.st_mtim;
+    time = found.st_ctim;
   }
 };
 

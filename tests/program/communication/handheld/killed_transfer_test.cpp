@@ -38,7 +38,6 @@
 #include "library/foundation/data_transaction.h"
 #include "program/administration/member_deletion.h"
 #include "program/database/startup.h"
-#include "program/records/handheld_freed_places.h"
 #include "tests/program/communication/handheld/upload_fixture.h"
 #include "tests/support/next_start.h"
 
@@ -292,14 +291,6 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
         ASSERT_TRUE(WriteBytes(JoinPath(TestHome(), name.c_str()), bytes));
   }
 
-  // The data set opened as a start opens it, checked against what the
-  // program left there first.
-  static void Reopen() {
-    CheckSetAtStart();
-    ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
-    ASSERT_TRUE(OpenDatabase(false, false));
-  }
-
   // The transfer of the row (or what run does) in a child killed before its
   // disk step (0: never; steps then gets the names of its steps); true when it
   // was killed.
@@ -442,7 +433,7 @@ TEST_P(KilledTransfer, AfterAKillAtAnyDiskStepTheNextSyncTakesEveryHandheldEditA
   const bool download = GetParam().transfer == TRANSFER::Download;
   std::vector<std::string> steps;
   Lay(before);
-  Reopen();
+  ReopenAsStarted();
   ASSERT_FALSE(KilledAt(0, &steps));
   if (trapRefused) GTEST_SKIP() << "this system refuses the child its seccomp filter";
   ASSERT_GT(steps.size(), 0u);
@@ -460,12 +451,12 @@ TEST_P(KilledTransfer, AfterAKillAtAnyDiskStepTheNextSyncTakesEveryHandheldEditA
     const int step = trials[k];
     SCOPED_TRACE("killed before step " + std::to_string(step) + " (" + steps[step - 1] + ")");
     Lay(before);
-    Reopen();
+    ReopenAsStarted();
     ASSERT_TRUE(KilledAt(step));
     ++tried;
     EXPECT_EQ(NextStartDamage(), CString());
     ASSERT_TRUE(FinishDataJournal(active));
-    Reopen();
+    ReopenAsStarted();
     ExpectWholeCopies();
     const size_t in = EditsIn();
     (in == 0 ? noneIn : in == kEdits ? allIn : someIn) += 1;
@@ -529,7 +520,7 @@ TEST_P(KilledDelete, NeverLetsTheNextSyncMergeIntoTheNewcomerInItsPlace) {
   const Files start = OnDisk();
   std::vector<std::string> steps;
   Lay(start);
-  Reopen();
+  ReopenAsStarted();
   ASSERT_FALSE(KilledAt(0, &steps, deleteCounselor));
   if (trapRefused) GTEST_SKIP() << "this system refuses the child its seccomp filter";
   ASSERT_GT(steps.size(), 0u);
@@ -540,12 +531,12 @@ TEST_P(KilledDelete, NeverLetsTheNextSyncMergeIntoTheNewcomerInItsPlace) {
     const int step = trials[k];
     SCOPED_TRACE("killed before step " + std::to_string(step) + " (" + steps[step - 1] + ")");
     Lay(start);
-    Reopen();
+    ReopenAsStarted();
     ASSERT_TRUE(KilledAt(step, nullptr, deleteCounselor));
     // The start completes a save the kill left whole in its journal first.
     ASSERT_TRUE(FinishDataJournal(active));
     EXPECT_EQ(NextStartDamage(), CString());
-    Reopen();
+    ReopenAsStarted();
     const bool gone = MBCIndex.GetIndex(kCounselor) == 0;
     (gone ? deleted : kept) += 1;
     if (gone) ASSERT_NO_FATAL_FAILURE(AddNewcomerCounselor());

@@ -13,9 +13,11 @@
 #include "platform/msgbox.h"
 #include "program/communication/handheld/handheld_download.h"
 #include "program/communication/handheld/handheld_upload.h"
+#include "program/database/startup.h"
 #include "program/database/startup_dlg.h"
 #include "program/records/data_sets.h"
 #include "program/records/db_access.h"
+#include "program/records/handheld_freed_places.h"
 #include "program/records/oa_mos_fund.h"
 #include "program/records/report_services.h"
 #include "tests/program/advancement/scout_fixture.h"
@@ -265,6 +267,14 @@ class HandheldUpload : public HandheldTest {
   static bool Upload() {
     ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
     return ReadHandheldDatabase(true);
+  }
+
+  // The data set opened as a program start opens it, checked against what
+  // the program left there first.
+  static void ReopenAsStarted() {
+    CheckSetAtStart();
+    ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
+    ASSERT_TRUE(OpenDatabase(false, false));
   }
 
   // A Sync of the download the handheld holds: the Sync's own download is

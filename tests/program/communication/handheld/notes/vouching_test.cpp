@@ -191,6 +191,47 @@ TEST_F(HandheldVouching, ASetReplacedSinceTheDownloadPassesEveryRowOverAndSaysSo
   }
 }
 
+// An older Data folder from before any download copied over the current
+// one file by file while the program was closed, with the copy's times or
+// its own: it carries no stamp, so the set's stamp stays, but the next start
+// finds the set is not as the program left it. The Sync passes every row
+// over as of a set replaced, and the counselor and the campout the older
+// folder holds in the download's places get none of the handheld's values.
+TEST_F(HandheldVouching, AnOlderFolderCopiedOverFileByFileMixesNothing) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  namespace fs = std::filesystem;
+  for (const bool ownTimes : {false, true}) {
+    SCOPED_TRACE(ownTimes ? "the older files' times kept" : "the copy's times");
+    if (ownTimes) {
+      TearDown();
+      SetUp();
+    }
+    const CString older = MakeTempFolder(ownTimes ? "older-own-times" : "older-copy-times");
+    fs::remove_all(older.str());
+    fs::copy(active.str(), older.str(), fs::copy_options::recursive);
+    ASSERT_FALSE(FileExists(JoinPath(older, "handheld.stamp")));
+    // Before any download: a newcomer and a meeting in the places.
+    ReplaceCounselorAndCampout();
+    DownloadAndEdit();
+    for (const auto& entry : fs::directory_iterator(older.str())) {
+      if (!entry.is_regular_file()) continue;
+      const fs::path to = fs::path(active.str()) / entry.path().filename();
+      fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing);
+      if (ownTimes) fs::last_write_time(to, fs::last_write_time(entry.path()));
+    }
+    ReopenAsStarted();
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    Upload();
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 1u) << testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0].rfind(kSetReplaced, 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[0].find("\nMerit badge counselor \"Newman, Pat\"\n"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("\nActivity \"Meeting\" of " + HandheldShortDate("20240601").str()), std::string::npos);
+    EXPECT_EQ(Unmerged(), (std::vector<std::string>{"", "", "Camp Wood"}));
+  }
+}
+
 // The start's search switching the data to another folder notes it before
 // the location is saved; the switch refused by its own note (the copies
 // can neither be noted for nor removed) keeps the location.
