@@ -282,9 +282,7 @@ void TellFailure(const CString& text, const char* caption) {
 }
 
 void AnnounceWrite(const CString& path) {
-  if (!DataWriteCalls().beforeWrite) return;
-  DataWriteCalls().beforeWrite(path);
-  WatchCommandEnd();
+  if (DataWriteCalls().beforeWrite && DataWriteCalls().beforeWrite(path)) WatchCommandEnd();
 }
 
 void NoteWrittenInPlace(const CString& path) {

@@ -35,10 +35,11 @@ struct DATA_FILE_FAILURE {
 using DataFileFailureHandler = std::function<void(const DATA_FILE_FAILURE&)>;
 void SetDataFileFailureHandler(DataFileFailureHandler handler);
 // What the program does around the writes of data files: told before each
-// write of one (held or direct), and once a command's writes are on the
-// disk. Installed once, before any data file is written.
+// write of one (held or direct), and, when that asked for it, once the
+// command's writes are on the disk. Installed once, before any data file is
+// written.
 struct DATA_WRITE_CALLS {
-  std::function<void(const CString& path)> beforeWrite;
+  std::function<bool(const CString& path)> beforeWrite;
   std::function<void()> afterCommand;
 };
 DATA_WRITE_CALLS& DataWriteCalls();

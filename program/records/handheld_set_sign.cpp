@@ -220,27 +220,28 @@ void HoldSignBack(bool held) { heldBack = held; }
 
 bool SignHeldBack() { return heldBack; }
 
-void MarkSetFileWriting(const CString& path) {
-  if (PathFolder(path) != ActiveFolder()) return;
+bool MarkSetFileWriting(const CString& path) {
+  if (PathFolder(path) != ActiveFolder()) return false;
   const CString name = PathName(path);
-  if (!IsDataFileName(name)) return;
+  if (!IsDataFileName(name)) return false;
   const CString signPath = SignPath();
   struct stat found {};
-  if (::lstat(signPath, &found) != 0) return;
+  if (::lstat(signPath, &found) != 0) return false;
   SEEN_SIGN& seen = Seen();
   if (!seen.Is(found)) {
     seen.held = false;
-    if (!ReadSign(seen.sign)) return;
+    if (!ReadSign(seen.sign)) return true;
     seen.Hold(found);
   }
-  if (!seen.sign.writing.insert(name.str()).second) return;
+  if (!seen.sign.writing.insert(name.str()).second) return true;
   // A mark that could not be written leaves the file's change to be taken,
   // at the next start, for one behind the program's back: the safe side.
   if (!WriteSign(seen.sign) || ::lstat(signPath, &found) != 0) {
     seen.held = false;
-    return;
+    return true;
   }
   seen.Hold(found);
+  return true;
 }
 
 bool SignActiveSet(bool copyComing) {

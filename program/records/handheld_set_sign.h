@@ -10,8 +10,9 @@
 #include "platform/cstring.h"
 
 // Before the program writes a data file: one of the active set is marked as
-// being written (once until the set is signed again). Nothing without a sign.
-void MarkSetFileWriting(const CString& path);
+// being written (once until the set is signed again). Nothing without a
+// sign; true when there is one, to be signed again once the command is over.
+bool MarkSetFileWriting(const CString& path);
 // The set signed as it stands: when a download is about to be kept
 // (copyComing), once a command's writes are on the disk, and at a start once
 // it was compared. Without a copy kept no sign is kept either. False when it

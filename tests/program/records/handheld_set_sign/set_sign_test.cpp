@@ -124,6 +124,15 @@ TEST_F(SetSign, TellsTheProgramsOwnWritesFromAnyOtherChange) {
          ASSERT_TRUE(save.Commit());
        },
        SET_SIGN::AsLeft},
+      // A box inside the save lets the command's end come before its commit.
+      {"written in a save the command's end came in",
+       [](SetSign&) {
+         CDataTransaction save;
+         WriteRecord("MBCData.qv4", 2, "HELDHELD");
+         RunFor(10);
+         ASSERT_TRUE(save.Commit());
+       },
+       SET_SIGN::AsLeft},
       {"written by the program, another changed behind",
        [](SetSign& t) {
          WriteRecord("MBCData.qv4", 1, "NEWBYTES");
