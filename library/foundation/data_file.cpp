@@ -251,8 +251,7 @@ void AtCommandEnd(HWND, UINT, UINT_PTR, DWORD) {
     FatalError();
     return;
   }
-  // Held writes still to come belong to the command: it is not over yet.
-  if (DataWriteCalls().afterCommand && !DataTransactionOpen()) DataWriteCalls().afterCommand();
+  if (DataWriteCalls().afterCommand) DataWriteCalls().afterCommand();
 }
 
 void WatchCommandEnd() {
@@ -279,10 +278,6 @@ void TellFailure(const CString& text, const char* caption) {
   if (--tellingDepth > 0 || !endedWhileTelling) return;
   endedWhileTelling = false;
   WatchCommandEnd();
-}
-
-void AnnounceWrite(const CString& path) {
-  if (DataWriteCalls().beforeWrite && DataWriteCalls().beforeWrite(path)) WatchCommandEnd();
 }
 
 void NoteWrittenInPlace(const CString& path) {
@@ -463,6 +458,10 @@ DATA_WRITE_CALLS& DataWriteCalls() {
   return calls;
 }
 
+void AnnounceDataWrites(const std::vector<CString>& paths) {
+  if (DataWriteCalls().beforeWrites && DataWriteCalls().beforeWrites(paths)) WatchCommandEnd();
+}
+
 void SetDataFileFailureHandler(DataFileFailureHandler handler) { FailureHandler() = std::move(handler); }
 
 bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, void* record, unsigned length,
@@ -477,10 +476,9 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   if (mode == DATA_WRITE && IsWholeFile(mode, n, first, last) && !DataTransactionOpen() &&
       FileHoldsExactly(path, std::string_view(static_cast<const char*>(record), length)))
     return true;
-  if (mode != DATA_READ) {
-    ++dataFileChanges;
-    AnnounceWrite(path);
-  }
+  if (mode != DATA_READ) ++dataFileChanges;
+  // A save's writes are told of at its commit.
+  if (mode != DATA_READ && !DataTransactionOpen()) AnnounceDataWrites({path});
   if (mode != DATA_READ || DataTransactionOpen()) CloseKeptFiles();
   // Reading leaves the file's mode as the user set it.
   if (mode != DATA_READ) TurnOffReadOnlyFlag(path);

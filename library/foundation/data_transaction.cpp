@@ -415,7 +415,13 @@ bool CDataTransaction::Commit() {
     return false;
   }
   std::erase_if(writes, [](const HELD_WRITE& w) { return w.dropped; });
-  return writes.empty() || CommitWrites(writes);
+  if (writes.empty()) return true;
+  std::vector<CString> paths;
+  for (const HELD_WRITE& w : writes)
+    if (std::none_of(paths.begin(), paths.end(), [&w](const CString& path) { return path == w.path.c_str(); }))
+      paths.push_back(w.path.c_str());
+  AnnounceDataWrites(paths);
+  return CommitWrites(writes);
 }
 
 CString DataJournalPath(const CString& folder) { return JoinPath(folder, kJournalName); }

@@ -69,6 +69,6 @@ void ConnectProgramParts() {
   ReportMailCalls() = {.mailReportFiles = MailReportFiles, .mailFilteredAdults = MailFilteredAdults};
   CouncilFileCalls() = ScoutNetCouncilFileCalls();
   DataSwitchCalls() = {.noteSwitch = NoteDataFolderSwitch, .switchUndone = PutBackDataFolderSwitch};
-  DataWriteCalls() = {.beforeWrite = MarkSetFileWriting, .afterCommand = [] { SignActiveSet(); }};
+  DataWriteCalls() = {.beforeWrites = MarkSetFilesWriting, .afterCommand = [] { SignActiveSet(); }};
   SembrixSettingsCalls() = {.manageDatabase = [](CWnd* parent) { CDatabaseManagementDlg(parent).DoModal(); }};
 }

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -69,28 +71,45 @@ uint64_t Mix(uint64_t sum, uint64_t word) {
   return sum ^ (sum >> 29);
 }
 
-bool SumBytes(const CString& path, uint64_t& sum) {
+// Reads until the buffer is full or the file ends: a block's sum must not
+// depend on how the system split the reads. -1 on a failure.
+ssize_t ReadBlock(int fd, unsigned char* block, size_t size) {
+  size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(fd, block + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(got);
+}
+
+// The bytes in four lanes of words, whose multiplications overlap; the last
+// word padded with zeros.
+bool SumBytes(const CString& path, int64_t size, uint64_t& sum) {
   const int fd = OpenPlainFile(path);
   if (fd < 0) return false;
-  std::vector<unsigned char> block(kBlock + sizeof(uint64_t));
-  bool ok = true;
-  for (;;) {
-    const ssize_t got = ::read(fd, block.data(), kBlock);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      ok = got == 0;
-      break;
-    }
-    // The block's words, its last one padded with zeros.
-    std::memset(block.data() + got, 0, sizeof(uint64_t));
-    for (ssize_t at = 0; at < got; at += static_cast<ssize_t>(sizeof(uint64_t))) {
-      uint64_t word;
-      std::memcpy(&word, block.data() + at, sizeof word);
-      sum = Mix(sum, word);
-    }
+  constexpr size_t kWord = sizeof(uint64_t), kLanes = 8;
+  // A block no larger than the file: most of the set's files are small.
+  const size_t blockSize = std::min(kBlock, (static_cast<size_t>(size) + kWord - 1) / kWord * kWord + kWord);
+  std::vector<unsigned char> block(blockSize + kLanes * kWord);
+  uint64_t lanes[kLanes];
+  for (size_t lane = 0; lane < kLanes; ++lane) lanes[lane] = sum + lane;
+  ssize_t got;
+  while ((got = ReadBlock(fd, block.data(), blockSize)) > 0) {
+    std::memset(block.data() + got, 0, kLanes * kWord);
+    const size_t words = (static_cast<size_t>(got) + kWord - 1) / kWord;
+    for (size_t w = 0; w < words; w += kLanes)
+      for (size_t lane = 0; lane < kLanes && w + lane < words; ++lane) {
+        uint64_t word;
+        std::memcpy(&word, block.data() + (w + lane) * kWord, kWord);
+        lanes[lane] = Mix(lanes[lane], word);
+      }
   }
   ::close(fd);
-  return ok;
+  for (uint64_t lane : lanes) sum = Mix(sum, lane);
+  return got == 0;
 }
 
 // The file as found now; false when its bytes cannot be read.
@@ -101,7 +120,7 @@ bool SignOf(const CString& path, const struct stat& found, FILE_SIGN& sign) {
     sign.sum = Mix(Mix(sum, static_cast<uint64_t>(sign.seconds)), static_cast<uint64_t>(sign.nanoseconds));
     return true;
   }
-  if (!SumBytes(path, sum)) return false;
+  if (!SumBytes(path, found.st_size, sum)) return false;
   sign.sum = sum;
   return true;
 }
@@ -220,10 +239,11 @@ void HoldSignBack(bool held) { heldBack = held; }
 
 bool SignHeldBack() { return heldBack; }
 
-bool MarkSetFileWriting(const CString& path) {
-  if (PathFolder(path) != ActiveFolder()) return false;
-  const CString name = PathName(path);
-  if (!IsDataFileName(name)) return false;
+bool MarkSetFilesWriting(const std::vector<CString>& paths) {
+  std::vector<std::string> names;
+  for (const CString& path : paths)
+    if (PathFolder(path) == ActiveFolder() && IsDataFileName(PathName(path))) names.push_back(PathName(path).str());
+  if (names.empty()) return false;
   const CString signPath = SignPath();
   struct stat found {};
   if (::lstat(signPath, &found) != 0) return false;
@@ -233,8 +253,10 @@ bool MarkSetFileWriting(const CString& path) {
     if (!ReadSign(seen.sign)) return true;
     seen.Hold(found);
   }
-  if (!seen.sign.writing.insert(name.str()).second) return true;
-  // A mark that could not be written leaves the file's change to be taken,
+  bool added = false;
+  for (const std::string& name : names) added = seen.sign.writing.insert(name).second || added;
+  if (!added) return true;
+  // A mark that could not be written leaves the files' change to be taken,
   // at the next start, for one behind the program's back: the safe side.
   if (!WriteSign(seen.sign) || ::lstat(signPath, &found) != 0) {
     seen.held = false;

@@ -7,12 +7,15 @@
 // file the program began to write since, whose bytes a kill may have left
 // anywhere, and the line "whole" at the end.
 #pragma once
+#include <vector>
+
 #include "platform/cstring.h"
 
-// Before the program writes a data file: one of the active set is marked as
-// being written (once until the set is signed again). Nothing without a
-// sign; true when there is one, to be signed again once the command is over.
-bool MarkSetFileWriting(const CString& path);
+// Before the program writes data files: those of the active set are marked
+// as being written (once until the set is signed again), in one write.
+// Nothing without a sign; true when there is one, to be signed again once
+// the command is over.
+bool MarkSetFilesWriting(const std::vector<CString>& paths);
 // The set signed as it stands: when a download is about to be kept
 // (copyComing), once a command's writes are on the disk, and at a start once
 // it was compared. Without a copy kept no sign is kept either. False when it
