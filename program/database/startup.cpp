@@ -254,8 +254,12 @@ bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline,
   if (!LocateDataSet()) return false;
   Preferences.WriteDueDefaults();
   if (!DataFilesDamaged) FinishInterruptedWork();
-  if (DataFilesDamaged || !CheckDataFiles()) return true;
+  if (DataFilesDamaged) return true;
+  const bool whole = CheckDataFiles();
+  // A damaged set is measured too: the repair that follows signs it as it
+  // then stands.
   CheckSetAtStart();
+  if (!whole) return true;
   ReadUnitAndAccess();
   // A reconnection repeats only the online step: the update check belongs once to a run.
   if (kind == OPEN_PROGRAM_START) OfferToDisableUpdateCheck(keys);
