@@ -39,8 +39,8 @@ void SetDataFileFailureHandler(DataFileFailureHandler handler);
 // are on the disk. Installed once, before any data file is
 // written.
 struct DATA_WRITE_CALLS {
-  std::function<bool(const std::vector<CString>& paths)> beforeWrites;
-  std::function<void()> afterCommand;
+  bool (*beforeWrites)(const std::vector<CString>& paths) = nullptr;
+  void (*afterCommand)() = nullptr;
 };
 DATA_WRITE_CALLS& DataWriteCalls();
 // Tells the program of data files about to be written: by DataFile itself,

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "library/foundation/builtin_settings.h"
+#include "library/foundation/data_file.h"
 #include "library/foundation/data_location.h"
 #include "library/foundation/program_info.h"
 #include "platform/resources.h"
@@ -138,6 +139,8 @@ const std::vector<SLOT>& Slots() {
        [] { return EveryCallHandedIn(CouncilFileCalls()); }},
       {{"DataSwitchCalls"}, [] { return NoCallHandedIn(DataSwitchCalls()); },
        [] { return EveryCallHandedIn(DataSwitchCalls()); }},
+      {{"DataWriteCalls"}, [] { return NoCallHandedIn(DataWriteCalls()); },
+       [] { return EveryCallHandedIn(DataWriteCalls()); }},
       {{"SembrixSettingsCalls"}, [] { return NoCallHandedIn(SembrixSettingsCalls()); },
        [] { return EveryCallHandedIn(SembrixSettingsCalls()); }},
   };

@@ -171,6 +171,18 @@ TEST_F(SetSign, TellsTheProgramsOwnWritesFromAnyOtherChange) {
          fs::create_symlink(moved.str(), (HandheldDatabasePath() + ".sign").str());
        },
        SET_SIGN::Unknown},
+      {"the sign a 1 TiB sparse file",
+       [](SetSign&) {
+         fs::remove((HandheldDatabasePath() + ".sign").str());
+         ASSERT_TRUE(MakeSparseFile(HandheldDatabasePath() + ".sign", kTebibyte, Sign()));
+       },
+       SET_SIGN::Unknown},
+      {"the sign a named pipe",
+       [](SetSign&) {
+         fs::remove((HandheldDatabasePath() + ".sign").str());
+         ASSERT_TRUE(MakeNamedPipe(HandheldDatabasePath() + ".sign"));
+       },
+       SET_SIGN::Unknown},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -184,11 +196,11 @@ TEST_F(SetSign, TellsTheProgramsOwnWritesFromAnyOtherChange) {
 // Files no set holds are signed by their size and time, never read or
 // waited on: a 1 TiB sparse file, a named pipe.
 TEST_F(SetSign, SignsWhatNoSetHoldsWithoutReadingIt) {
-  ASSERT_TRUE(MakeSparseFile(FileOf("Huge.qv4"), int64_t{1} << 40));
+  ASSERT_TRUE(MakeSparseFile(FileOf("Huge.qv4"), kTebibyte));
   ASSERT_TRUE(MakeNamedPipe(FileOf("Pipe.qv4")));
   ASSERT_TRUE(SignActiveSet());
   EXPECT_EQ(CompareActiveSet(), SET_SIGN::AsLeft);
-  ASSERT_EQ(::truncate(FileOf("Huge.qv4"), (int64_t{1} << 40) - 8), 0);
+  ASSERT_EQ(::truncate(FileOf("Huge.qv4"), (kTebibyte) - 8), 0);
   EXPECT_EQ(CompareActiveSet(), SET_SIGN::Changed);
 }
 
