@@ -12,9 +12,6 @@
 
 #include "platform/files.h"
 
-namespace {
-
-// Reads until count bytes are in or the file ends; the bytes read, -1 on an error.
 ssize_t ReadUpTo(int fd, char* into, size_t count) {
   size_t done = 0;
   while (done < count) {
@@ -26,8 +23,6 @@ ssize_t ReadUpTo(int fd, char* into, size_t count) {
   }
   return static_cast<ssize_t>(done);
 }
-
-}  // namespace
 
 bool ReadWholeFile(const char* path, std::string& bytes, size_t largest) {
   bytes.clear();

@@ -2,6 +2,8 @@
 // the C++ streams, whose first use sets up the standard library's locales
 // (some 400 KB of its code) in a program that never needs them.
 #pragma once
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,6 +17,9 @@ bool ReadWholeFile(const char* path, std::string& bytes, size_t largest);
 // The most bytes a file read whole into memory may have on this computer:
 // half its memory, so that the read fits beside the program's own.
 size_t MemoryForWholeFile();
+// Reads until count bytes are in or the file ends, going on after
+// interruptions and short reads: the bytes read, -1 on an error (errno).
+ssize_t ReadUpTo(int fd, char* into, size_t count);
 // True when the file holds exactly these bytes: its size is checked first and
 // its content compared piece by piece, without holding it in memory.
 bool FileHoldsExactly(const char* path, std::string_view bytes);

@@ -71,33 +71,20 @@ uint64_t Mix(uint64_t sum, uint64_t word) {
   return sum ^ (sum >> 29);
 }
 
-// Reads until the buffer is full or the file ends: a block's sum must not
-// depend on how the system split the reads. -1 on a failure.
-ssize_t ReadBlock(int fd, unsigned char* block, size_t size) {
-  size_t got = 0;
-  while (got < size) {
-    const ssize_t n = ::read(fd, block + got, size - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return -1;
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  return static_cast<ssize_t>(got);
-}
-
-// The bytes in four lanes of words, whose multiplications overlap; the last
-// word padded with zeros.
+// The bytes in lanes of words, whose multiplications overlap, read a whole
+// block at a time (the sum must not depend on how the system split the
+// reads); the last word padded with zeros.
 bool SumBytes(const CString& path, int64_t size, uint64_t& sum) {
   const int fd = OpenPlainFile(path);
   if (fd < 0) return false;
   constexpr size_t kWord = sizeof(uint64_t), kLanes = 8;
   // A block no larger than the file: most of the set's files are small.
   const size_t blockSize = std::min(kBlock, (static_cast<size_t>(size) + kWord - 1) / kWord * kWord + kWord);
-  std::vector<unsigned char> block(blockSize + kLanes * kWord);
+  std::vector<char> block(blockSize + kLanes * kWord);
   uint64_t lanes[kLanes];
   for (size_t lane = 0; lane < kLanes; ++lane) lanes[lane] = sum + lane;
   ssize_t got;
-  while ((got = ReadBlock(fd, block.data(), blockSize)) > 0) {
+  while ((got = ReadUpTo(fd, block.data(), blockSize)) > 0) {
     std::memset(block.data() + got, 0, kLanes * kWord);
     const size_t words = (static_cast<size_t>(got) + kWord - 1) / kWord;
     for (size_t w = 0; w < words; w += kLanes)

@@ -97,9 +97,7 @@ TEST_F(LostFilesRepair, RepairMakesEveryLostFileAndTheNextStartOpens) {
 TEST_F(LostFilesRepair, TheStartSendsALostAdultFileToRepairWhichBringsItBack) {
   Lose({"AdultOA.qv4"});
   ClearMessageBoxes();
-  QueueMessageBoxAnswer(IDOK);
-  QueueMessageBoxAnswer(IDNO);  // stay, to repair
-  QueueMessageBoxAnswer(IDOK);
+  StayWithDamagedData();
   RunProgram([](CHeadlessUser& user) {
     EXPECT_TRUE(DataFilesDamaged);
     ExpectRepairProceeds();

@@ -100,9 +100,7 @@ TEST_F(SetSignStart, AnOlderSetFoundDamagedAndRepairedIsNotedReplaced) {
   older[JoinPath(DataFolder(), "AdultIndex.qv4").str()].resize(3);
   CopyOver(older);
   ClearMessageBoxes();
-  QueueMessageBoxAnswer(IDOK);
-  QueueMessageBoxAnswer(IDNO);  // stay, to repair
-  QueueMessageBoxAnswer(IDOK);
+  StayWithDamagedData();
   RunProgram([](CHeadlessUser& user) {
     EXPECT_TRUE(DataFilesDamaged);
     QueueMessageBoxAnswer(IDOK);

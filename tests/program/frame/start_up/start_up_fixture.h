@@ -79,6 +79,13 @@ class StartUpTest : public ProgramTest {
     ProgramTest::TearDown();
   }
 
+  // The boxes of a start that finds the data damaged, answered to stay with
+  // them, for File > Restore or Repair.
+  static void StayWithDamagedData() {
+    QueueMessageBoxAnswer(IDOK);
+    QueueMessageBoxAnswer(IDNO);
+    QueueMessageBoxAnswer(IDOK);
+  }
   // Runs the program when it is to close by itself, without the user.
   static void RunUntilItCloses() {
     CQV4App app;

@@ -682,9 +682,7 @@ TEST_F(StartUpTest, ADamagedDataSetOpensForRestoreAndRepairOnly) {
   MakeDataSet();
   UsePassword("chief");
   std::remove(JoinPath(DataFolder(), "UnitInfo.qv4"));
-  QueueMessageBoxAnswer(IDOK);
-  QueueMessageBoxAnswer(IDNO);  // stay, to restore
-  QueueMessageBoxAnswer(IDOK);
+  StayWithDamagedData();
   RunProgram([](CHeadlessUser& user) {
     EXPECT_TRUE(DataFilesDamaged);
     EXPECT_FALSE(ProgramStarting);
@@ -712,9 +710,7 @@ TEST_F(StartUpTest, AnIndexThatHidesMembersIsReportedAndNeverWrittenBack) {
   std::string bytes = ReadBytes(index);
   bytes[4] = 2;  // Count
   ASSERT_TRUE(WriteBytes(index, bytes));
-  QueueMessageBoxAnswer(IDOK);
-  QueueMessageBoxAnswer(IDNO);  // stay, to restore
-  QueueMessageBoxAnswer(IDOK);
+  StayWithDamagedData();
   RunProgram([](CHeadlessUser& user) {
     EXPECT_TRUE(DataFilesDamaged);
     user.Close();
