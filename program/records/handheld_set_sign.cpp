@@ -155,26 +155,31 @@ bool ReadFileLine(const std::string& line, SIGN& sign) {
   return sign.files.emplace(name, file).second;
 }
 
-// The sign read whole; false when it vouches for nothing: missing, no plain
-// file, unreadable, cut short or holding a line that is none of its own.
-bool ReadSign(SIGN& sign) {
+// The sign read; false when it vouches for nothing: missing, no plain file,
+// unreadable, without its "whole" line or holding a line that is none of
+// its own. The marks follow the "whole" line, each appended and synced
+// before its file is written: a last line cut short marks no file, and
+// appendable says whether the sign ends with a whole line.
+bool ReadSign(SIGN& sign, bool* appendable = nullptr) {
   sign = {};
   const CString path = SignPath();
   std::string text;
   struct stat found {};
   if (::lstat(path, &found) != 0 || !S_ISREG(found.st_mode) || !ReadWholeFile(path, text, kLargestSign)) return false;
-  const size_t whole = sizeof kWholeLine - 1;
-  if (text.size() < whole || text.compare(text.size() - whole, whole, kWholeLine) != 0) return false;
-  const std::string writing = std::string(kWritingWord) + " ";
-  for (size_t at = 0, end; at < text.size() - whole; at = end + 1) {
-    end = text.find('\n', at);
+  const std::string writing = std::string(kWritingWord) + " ", wholeLine(kWholeLine, sizeof kWholeLine - 2);
+  bool whole = false;
+  size_t at = 0;
+  for (size_t end; at < text.size() && (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
     const std::string line = text.substr(at, end - at);
-    if (line.rfind(writing, 0) == 0 && line.size() > writing.size())
+    if (line == wholeLine && !whole)
+      whole = true;
+    else if (line.rfind(writing, 0) == 0 && line.size() > writing.size())
       sign.writing.insert(line.substr(writing.size()));
-    else if (!ReadFileLine(line, sign))
+    else if (whole || !ReadFileLine(line, sign))
       return false;
   }
-  return true;
+  if (appendable) *appendable = at == text.size();
+  return whole;
 }
 
 bool WriteSign(const SIGN& sign) {
@@ -185,15 +190,34 @@ bool WriteSign(const SIGN& sign) {
                   static_cast<long long>(file.size), static_cast<long long>(file.seconds), file.nanoseconds);
     text += head + name + "\n";
   }
-  for (const std::string& name : sign.writing) text += std::string(kWritingWord) + " " + name + "\n";
   text += kWholeLine;
+  for (const std::string& name : sign.writing) text += std::string(kWritingWord) + " " + name + "\n";
   return WriteFileAtomically(SignPath(), text.data(), text.size());
+}
+
+// Marks added at the sign's end and synced: the file is never rewritten for
+// them, and a kill leaves at most the last one cut short.
+bool AppendMarks(const std::string& marks) {
+  const int fd = ::open(SignPath(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat found {};
+  bool ok = ::fstat(fd, &found) == 0 && S_ISREG(found.st_mode);
+  for (size_t done = 0; ok && done < marks.size();) {
+    const ssize_t n = ::write(fd, marks.data() + done, marks.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<size_t>(n);
+  }
+  ok = ok && ::fdatasync(fd) == 0;
+  ::close(fd);
+  return ok;
 }
 
 // The sign as last read or written, while the file is that one: a command
 // writes many records into few files.
 struct SEEN_SIGN {
   bool held = false;
+  bool appendable = false;
   dev_t device = 0;
   ino_t inode = 0;
   struct timespec time {};
@@ -237,19 +261,21 @@ bool MarkSetFilesWriting(const std::vector<CString>& paths) {
   SEEN_SIGN& seen = Seen();
   if (!seen.Is(found)) {
     seen.held = false;
-    if (!ReadSign(seen.sign)) return true;
+    if (!ReadSign(seen.sign, &seen.appendable)) return true;
     seen.Hold(found);
   }
-  bool added = false;
-  for (const std::string& name : names) added = seen.sign.writing.insert(name).second || added;
-  if (!added) return true;
+  std::string marks;
+  for (const std::string& name : names)
+    if (seen.sign.writing.insert(name).second) marks += std::string(kWritingWord) + " " + name + "\n";
+  if (marks.empty()) return true;
   // A mark that could not be written leaves the files' change to be taken,
   // at the next start, for one behind the program's back: the safe side.
-  if (!WriteSign(seen.sign) || ::lstat(signPath, &found) != 0) {
-    seen.held = false;
-    return true;
+  const bool marked = seen.appendable ? AppendMarks(marks) : WriteSign(seen.sign);
+  seen.held = marked && ::lstat(signPath, &found) == 0;
+  if (seen.held) {
+    seen.Hold(found);
+    seen.appendable = true;
   }
-  seen.Hold(found);
   return true;
 }
 

@@ -3,9 +3,9 @@
 // a set put in place behind the program's back is known at the next start:
 // also an older Data folder copied over this one file by file, which leaves
 // the set's stamp as it was. A line per data file of the set (the sum of its
-// bytes, its size, its change time and its name), a line "writing <name>" for each
-// file the program began to write since, whose bytes a kill may have left
-// anywhere, and the line "whole" at the end.
+// bytes, its size, its change time and its name), the line "whole", then a
+// line "writing <name>" for each file the program began to write since,
+// whose bytes a kill may have left anywhere.
 #pragma once
 #include <vector>
 

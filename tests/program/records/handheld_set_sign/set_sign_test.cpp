@@ -159,6 +159,22 @@ TEST_F(SetSign, TellsTheProgramsOwnWritesFromAnyOtherChange) {
          for (const char* name : kFiles) WriteRecord(name, 1, "NEWBYTES");
        },
        SET_SIGN::Unknown},
+      // A kill cuts at most the last mark short, before its file is written.
+      {"a mark cut short, its file changed behind",
+       [](SetSign& t) {
+         LaySign(Sign() + "writing MBCDa");
+         t.ChangeBehind("MBCData.qv4");
+       },
+       SET_SIGN::Changed},
+      {"written by the program after a mark cut short",
+       [](SetSign&) {
+         LaySign(Sign() + "writing Activ");
+         WriteRecord("MBCData.qv4", 1, "NEWBYTES");
+         WriteRecord("Activity.qv4", 1, "NEWBYTES");
+       },
+       SET_SIGN::AsLeft},
+      {"a line after the marks that is none", [](SetSign&) { LaySign(Sign() + "Activity.qv4 12\n"); },
+       SET_SIGN::Unknown},
       {"the sign removed", [](SetSign&) { fs::remove((HandheldDatabasePath() + ".sign").str()); }, SET_SIGN::Unknown},
       {"the sign cut short", [](SetSign&) { LaySign(Sign().substr(0, Sign().size() - 6)); }, SET_SIGN::Unknown},
       {"a line that is none of the sign's", [](SetSign&) { LaySign("Activity.qv4 12\n" + Sign()); },
