@@ -5,8 +5,8 @@
 // `kept_over_none`: 200 scout saves, each through the journal as the scout
 // sheet saves and ended as a command ends (the set signed again), with a
 // copy kept over the same saves without one, median of five turns; at most
-// 3 on the disk: the save's files marked in one synced write at its commit,
-// summed and signed in another at its end.
+// 3 on the disk: the save's files marked in one synced append at its
+// commit, summed and signed in one old-or-new write at its end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
