@@ -198,10 +198,9 @@ bool WriteSign(const SIGN& sign) {
 // Marks added at the sign's end and synced: the file is never rewritten for
 // them, and a kill leaves at most the last one cut short.
 bool AppendMarks(const std::string& marks) {
-  const int fd = ::open(SignPath(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = OpenFileToWrite(SignPath(), O_WRONLY | O_APPEND);
   if (fd < 0) return false;
-  struct stat found {};
-  bool ok = ::fstat(fd, &found) == 0 && S_ISREG(found.st_mode);
+  bool ok = true;
   for (size_t done = 0; ok && done < marks.size();) {
     const ssize_t n = ::write(fd, marks.data() + done, marks.size() - done);
     if (n < 0 && errno == EINTR) continue;
