@@ -312,6 +312,11 @@ bool FolderExists(const char* path) {
   return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsPlainFile(const char* path) {
+  struct stat st {};
+  return ::lstat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool CreateFolder(const char* path) {
   // Most folders asked for exist already or lack only their last part: the
   // parents are made only when the folder itself cannot be.

@@ -107,6 +107,8 @@ CString PathName(const char* path);
 
 bool FileExists(const char* path);
 bool FolderExists(const char* path);
+// A plain file itself at path: not a link to one, nor anything else.
+bool IsPlainFile(const char* path);
 // Opens a file for reading only when it is a plain file (or a link to one),
 // and never waits on what it opens: a folder, a named pipe, a socket or a
 // device, also one put in the file's place while it is opened, is refused

@@ -476,9 +476,11 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   if (mode == DATA_WRITE && IsWholeFile(mode, n, first, last) && !DataTransactionOpen() &&
       FileHoldsExactly(path, std::string_view(static_cast<const char*>(record), length)))
     return true;
-  if (mode != DATA_READ) ++dataFileChanges;
-  // A save's writes are told of at its commit.
-  if (mode != DATA_READ && !DataTransactionOpen()) AnnounceDataWrites({path});
+  if (mode != DATA_READ) {
+    ++dataFileChanges;
+    // A save's writes are told of at its commit.
+    if (!DataTransactionOpen()) AnnounceDataWrites({path});
+  }
   if (mode != DATA_READ || DataTransactionOpen()) CloseKeptFiles();
   // Reading leaves the file's mode as the user set it.
   if (mode != DATA_READ) TurnOffReadOnlyFlag(path);

@@ -71,11 +71,7 @@ CString NumberedHandheldCopyPath(int number) {
   return JoinPath(HandheldFolder(), name);
 }
 
-bool AnyHandheldCopyKept() {
-  struct stat found {};
-  return !KeptHandheldNumbers().empty() ||
-         (::lstat(HandheldCopyPath(CString()), &found) == 0 && S_ISREG(found.st_mode));
-}
+bool AnyHandheldCopyKept() { return !KeptHandheldNumbers().empty() || IsPlainFile(HandheldCopyPath(CString())); }
 
 CString HandheldFileMark(CDaoDatabase& db) {
   CDaoRecordset rows(&db);

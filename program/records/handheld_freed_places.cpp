@@ -49,11 +49,6 @@ std::string NoteMark(const CString& mark) { return mark.IsEmpty() ? kUnmarked : 
 
 CString CopyOfNoteMark(const std::string& mark) { return HandheldCopyPath(mark == kUnmarked ? CString() : mark); }
 
-bool IsPlainFile(const char* path) {
-  struct stat found {};
-  return ::lstat(path, &found) == 0 && S_ISREG(found.st_mode);
-}
-
 bool CopyKept(const std::string& mark) { return IsPlainFile(CopyOfNoteMark(mark)); }
 
 std::string NoteLine(const NOTE& note) {

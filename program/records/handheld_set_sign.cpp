@@ -164,8 +164,7 @@ bool ReadSign(SIGN& sign, bool* appendable = nullptr) {
   sign = {};
   const CString path = SignPath();
   std::string text;
-  struct stat found {};
-  if (::lstat(path, &found) != 0 || !S_ISREG(found.st_mode) || !ReadWholeFile(path, text, kLargestSign)) return false;
+  if (!IsPlainFile(path) || !ReadWholeFile(path, text, kLargestSign)) return false;
   const std::string writing = std::string(kWritingWord) + " ", wholeLine(kWholeLine, sizeof kWholeLine - 2);
   bool whole = false;
   size_t at = 0;
@@ -281,10 +280,8 @@ bool MarkSetFilesWriting(const std::vector<CString>& paths) {
 bool SignActiveSet(bool copyComing) {
   Seen().held = false;
   if (heldBack) return false;
-  const CString path = SignPath();
   if (!copyComing && !AnyHandheldCopyKept()) {
-    struct stat found {};
-    if (::lstat(path, &found) == 0 && S_ISREG(found.st_mode)) ::unlink(path);
+    if (IsPlainFile(SignPath())) ::unlink(SignPath());
     return true;
   }
   SIGN before;
