@@ -145,13 +145,17 @@ protected:
     if (bytes.size() == sizeof status) std::memcpy(&status, bytes.data(), sizeof status);
     return status;
   }
-  // Pat's lock on the server, taken through a client of his own, then his
-  // exit uploading the data on this computer, every question answered No.
+  // Pat's lock on the server, taken on this computer (which keeps its take
+  // as its own), then his exit uploading the data on this computer, every
+  // question answered No.
   void LockAndExitUploading(const ftptest::CFtpPeer& server) {
+    CopyText(Preferences.SembrixContactName, kPat);
+    CopyText(Preferences.SembrixContactEmail, kPatEmail);
+    CopyText(Preferences.SembrixContactPhone, kPatPhone);
     {
       CSembrix pat(nullptr, "This leader");
       ASSERT_TRUE(LogOnTo(pat, server));
-      ASSERT_TRUE(pat.LockFiles(kPat, kPatEmail, kPatPhone));
+      ASSERT_TRUE(TakeSembrixLock(pat));
       pat.Logoff(false);
     }
     SembrixDownloaded = true;
