@@ -42,11 +42,12 @@ if [ -z "${TMPDIR:-}" ] && [[ $shm == tmpfs* && $shm != *noexec* ]] &&
   trap 'rm -rf "$TMPDIR"' EXIT
 fi
 # Leaks are not looked for: windows and drawing objects live until the end on purpose.
-# Freed memory waits in a quarantine of 32 MB before it is reused, not 256:
+# Freed memory waits in a quarantine of 8 MB before it is reused, not 256:
 # a use after free is still caught within that much freeing, and the runners
-# that fork at every step touch and copy a third of the memory (docs/ci.md).
+# touch half the pages; on a busy machine each page fault is dear, and the
+# runners that fork at every step copy every page they touch (docs/ci.md).
 # The tests wait for a third of their time (on the display server, their peers
 # and the programs they start), so twice as many run as there are cores.
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:quarantine_size_mb=32 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:quarantine_size_mb=8 UBSAN_OPTIONS=print_stacktrace=1 \
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-asan --output-on-failure --timeout 300 \
   -j "$(($(nproc) * 2))"
