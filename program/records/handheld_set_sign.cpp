@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "library/foundation/data_transaction.h"
 #include "library/foundation/globals.h"
 #include "platform/files.h"
 #include "platform/whole_file.h"
@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kActiveSet = 1;
 constexpr char kWritingWord[] = "writing";
-constexpr char kWholeLine[] = "whole\n";
+constexpr char kWholeWord[] = "whole";
 // Far more than the lines of a set's few dozen files.
 constexpr size_t kLargestSign = 1 << 20;
 // No data file of a set comes near this: one larger is summed by its size
@@ -165,12 +165,12 @@ bool ReadSign(SIGN& sign, bool* appendable = nullptr) {
   const CString path = SignPath();
   std::string text;
   if (!IsPlainFile(path) || !ReadWholeFile(path, text, kLargestSign)) return false;
-  const std::string writing = std::string(kWritingWord) + " ", wholeLine(kWholeLine, sizeof kWholeLine - 2);
+  const std::string writing = std::string(kWritingWord) + " ";
   bool whole = false;
   size_t at = 0;
   for (size_t end; at < text.size() && (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
     const std::string line = text.substr(at, end - at);
-    if (line == wholeLine && !whole)
+    if (line == kWholeWord && !whole)
       whole = true;
     else if (line.rfind(writing, 0) == 0 && line.size() > writing.size())
       sign.writing.insert(line.substr(writing.size()));
@@ -181,6 +181,8 @@ bool ReadSign(SIGN& sign, bool* appendable = nullptr) {
   return whole;
 }
 
+std::string MarkLine(const std::string& name) { return std::string(kWritingWord) + " " + name + "\n"; }
+
 bool WriteSign(const SIGN& sign) {
   std::string text;
   char head[80];
@@ -189,25 +191,19 @@ bool WriteSign(const SIGN& sign) {
                   static_cast<long long>(file.size), static_cast<long long>(file.seconds), file.nanoseconds);
     text += head + name + "\n";
   }
-  text += kWholeLine;
-  for (const std::string& name : sign.writing) text += std::string(kWritingWord) + " " + name + "\n";
+  text += std::string(kWholeWord) + "\n";
+  for (const std::string& name : sign.writing) text += MarkLine(name);
   return WriteFileAtomically(SignPath(), text.data(), text.size());
 }
 
 // Marks added at the sign's end and synced: the file is never rewritten for
 // them, and a kill leaves at most the last one cut short.
 bool AppendMarks(const std::string& marks) {
-  const int fd = OpenFileToWrite(SignPath(), O_WRONLY | O_APPEND);
-  if (fd < 0) return false;
-  bool ok = true;
-  for (size_t done = 0; ok && done < marks.size();) {
-    const ssize_t n = ::write(fd, marks.data() + done, marks.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<size_t>(n);
-  }
-  ok = ok && ::fdatasync(fd) == 0;
-  ::close(fd);
+  const int fd = OpenFileToWrite(SignPath(), O_WRONLY);
+  struct stat st {};
+  const bool ok = fd >= 0 && ::fstat(fd, &st) == 0 && WriteFully(fd, marks.data(), marks.size(), st.st_size) &&
+                  ::fdatasync(fd) == 0;
+  if (fd >= 0) ::close(fd);
   return ok;
 }
 
@@ -264,7 +260,7 @@ bool MarkSetFilesWriting(const std::vector<CString>& paths) {
   }
   std::string marks;
   for (const std::string& name : names)
-    if (seen.sign.writing.insert(name).second) marks += std::string(kWritingWord) + " " + name + "\n";
+    if (seen.sign.writing.insert(name).second) marks += MarkLine(name);
   if (marks.empty()) return true;
   // A mark that could not be written leaves the files' change to be taken,
   // at the next start, for one behind the program's back: the safe side.
