@@ -41,23 +41,40 @@ protected:
   }
 };
 
-struct RefusedRename {
+struct RefusedStep {
   const char* name;
-  const char* refused;  // the RNTO of the settling the server refuses
-  const char* told;     // the rename named
+  std::vector<std::string> refused;  // the commands of the settling the server refuses
+  std::string told;
+  int retrieved;  // the list read, or not even that
 };
+
+std::string Unsettled(const char* rename) {
+  return "An earlier upload to the FTP site was cut short, and Quorvane could not complete or undo it now.\n\nThe "
+         "FTP site refused to rename " +
+         std::string(rename) +
+         ".\n\nSo that earlier and newer files are not read together, nothing of the online copy was read. The "
+         "upload is completed or undone the next time Quorvane logs on to the FTP site.";
+}
 
 // Pat's exit puts its data and archives in place; the server ends at the
 // first rename (the lock taken beforehand is RNTO 1). It comes back refusing
-// one rename of the settling. Pat's start downloads over his files on
-// request: told why, nothing is read and he works read-only on his files,
-// the online copy as the refusal left it. His next start keeps his files,
-// the settling finishes with his whole upload, and he works on in update
-// mode: nothing of his is lost.
-TEST_F(SembrixStoppedSettling, ARefusedRenameOfTheSettlingReadsNothingAndTheNextStartFinishesIt) {
-  const RefusedRename cases[] = {
-      {"the earlier data aside", "RNTO:1", "QV4Data.bak to QV4Data.bak.old"},
-      {"the earlier archives aside", "RNTO:3", "QV4Archive.bak to QV4Archive.bak.old"},
+// a step of the settling: a rename, or the listing that looks for what an
+// upload cut short left. Pat's start downloads over his files on request:
+// told why, nothing is read and he works read-only on his files, which hold
+// his newer work, the online copy as the refusal left it. His next start
+// keeps his files, the settling finishes with his whole upload, and he works
+// on in update mode: nothing of his is lost.
+TEST_F(SembrixStoppedSettling, ARefusedStepOfTheSettlingReadsNothingAndTheNextStartFinishesIt) {
+  const RefusedStep cases[] = {
+      {"the earlier data aside", {"RNTO:1"}, Unsettled("QV4Data.bak to QV4Data.bak.old"), 1},
+      {"the earlier archives aside", {"RNTO:3"}, Unsettled("QV4Archive.bak to QV4Archive.bak.old"), 1},
+      {"the first listing",
+       {"NLST:1", "NLST:2"},
+       "Quorvane could not see which files are in the web data folder on the FTP site, so it cannot tell whether an "
+       "earlier upload there was cut short.\n\nThe FTP site refused to list the files in the web data folder.\n\nSo "
+       "that earlier and newer files are not read together, nothing of the online copy was read. Quorvane looks "
+       "again the next time it logs on to the FTP site.",
+       0},
   };
   AddArchive(2);
   const std::string before = Local("ScoutData.qv4");
@@ -79,7 +96,7 @@ TEST_F(SembrixStoppedSettling, ARefusedRenameOfTheSettlingReadsNothingAndTheNext
     const std::string upload = ReadBytes(JoinPath(server.Root(), "QV4Data.bak.new"));
 
     options.fatal.clear();
-    options.refused = {c.refused};
+    options.refused = c.refused;
     ASSERT_TRUE(server.Restart(options));
     options.refused.clear();
     Preferences.SembrixPort = server.Port();
@@ -93,16 +110,10 @@ TEST_F(SembrixStoppedSettling, ARefusedRenameOfTheSettlingReadsNothingAndTheNext
     const Boxes boxes = MessageBoxPairs();
     ASSERT_EQ(boxes.size(), 4u);
     EXPECT_EQ(boxes[1].second, "Overwrite Existing Files");
-    EXPECT_EQ(boxes[2], (Boxes::value_type{"An earlier upload to the FTP site was cut short, and Quorvane could not "
-                                           "complete or undo it now.\n\nThe FTP site refused to rename " +
-                                               std::string(c.told) +
-                                               ".\n\nSo that earlier and newer files are not read together, nothing "
-                                               "of the online copy was read. The upload is completed or undone the "
-                                               "next time Quorvane logs on to the FTP site.",
-                                           "Info"}));
+    EXPECT_EQ(boxes[2], (Boxes::value_type{c.told, "Info"}));
     EXPECT_EQ(boxes[3].second, "Bypass Sembrix Startup?");
     EXPECT_TRUE(ListStands(server)) << "left for the next log-on";
-    EXPECT_EQ(server.Count("RETR") - retrieved, 1) << "the list alone read";
+    EXPECT_EQ(server.Count("RETR") - retrieved, c.retrieved) << "nothing of the copy read";
 
     ClearMessageBoxes();
     QueueMessageBoxAnswer(IDYES);  // continue using the files on this computer?
