@@ -294,14 +294,16 @@ void CSembrix::RenewGuard(bool now) {
   m_Renewing = true;
   m_Renewed = Clock::now();
   // A renewal not answered may have been this computer's stop past the
-  // wait: its mark is looked for before anything else.
-  if (!m_GuardUnknown || FindOwnMark()) {
+  // wait: its mark is looked for, on a new connection, before anything else.
+  for (int tries = 0; tries < 2 && !m_GuardLost; ++tries) {
+    if (m_GuardUnknown && !FindOwnMark()) break;
     const Outcome renewed = ReplaceMark();
     // Refused: the guard folder or this holder's mark is gone, so the guard
     // was taken over (and perhaps given back since); it is not this
     // holder's. Not answered: not known either way.
     m_GuardLost = renewed == Outcome::Denied;
     m_GuardUnknown = renewed != Outcome::Done && !m_GuardLost;
+    if (!m_GuardUnknown) break;
   }
   m_Renewing = false;
 }

@@ -380,7 +380,7 @@ TEST_F(SembrixReplace, ASettlingStepThatFailsIsToldAndTheNextLogOnFinishesIt) {
       {"the guard", {"MKD:1"}, "", cut, fresh, fresh},
       {"the listing under the guard", {"NLST:2"}, Unsettled(kRefused + listing), cut, cut, fresh},
       {"the list's read", {"RETR:1"}, "", cut, fresh, fresh},
-      {"the size of a new copy", {"SIZE:1"}, Unsettled(kRefused + std::string("tell the size of QV4Data.bak.new")),
+      {"the size of a new copy", {"SIZE:2"}, Unsettled(kRefused + std::string("tell the size of QV4Data.bak.new")),
        cut, cut, fresh},
       {"the data aside", {"RNTO:1"}, Unsettled(kRefused + std::string("rename QV4Data.bak to QV4Data.bak.old")), cut,
        cut, fresh},
@@ -750,10 +750,12 @@ TEST_F(SembrixReplace, ALockTakeStoppedPastTheWaitTakesNothingAndIsTold) {
               "the lock on the Sembrix database, and another leader's Quorvane took the work over meanwhile. So that "
               "nobody's work is changed, Quorvane stopped and changed nothing more on the FTP site.\n");
     EXPECT_EQ(std::string(ReadBytes(JoinPath(peer.Root(), "status.zel")).c_str() + 1), "Pat Leader") << "one holder";
-    EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"}) << "no take's record left beside it";
 
+    // Its log-on removes the record the stopped rename put aside, if Pat's
+    // take came after it.
     CSembrix again(nullptr, "Leader Lee");
     ASSERT_TRUE(LogOn(again, peer));
+    EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"}) << "no take's record left beside it";
     QueueMessageBoxAnswer(IDOK);
     EXPECT_FALSE(again.LockFiles("Lee Scouter", "lee@example.org", "555-0202")) << "never two holders";
     again.Logoff(false);

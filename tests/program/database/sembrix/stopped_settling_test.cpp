@@ -78,7 +78,7 @@ TEST_F(SembrixStoppedSettling, ARefusedStepOfTheSettlingReadsNothingAndTheNextSt
   };
   AddArchive(2);
   const std::string before = Local("ScoutData.qv4");
-  for (const RefusedRename& c : cases) {
+  for (const RefusedStep& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), before));
     ftptest::CFtpPeer server;
