@@ -206,9 +206,10 @@ std::string CSembrix::FolderUrl(int parts) const {
 
 CSembrix::Outcome CSembrix::Perform(Request& request) {
   if (!m_Curl) return Outcome::Failed;
-  // A holder whose guard was taken over changes nothing more.
+  // A holder whose guard was taken over changes nothing more, nor one whose
+  // renewal the site does not answer.
   if (m_Guarded && ChangesFolder(request.commands, request.upload != nullptr) && !GuardStands())
-    return Outcome::Failed;
+    return m_GuardLost ? Outcome::Failed : Outcome::Unreachable;
   RenewGuard(false);
   curl_slist* commands = nullptr;
   for (const std::string& command : request.commands) commands = Curl()->curl_slist_append(commands, command.c_str());
