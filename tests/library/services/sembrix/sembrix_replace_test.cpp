@@ -673,6 +673,43 @@ TEST_F(SembrixReplace, AHolderStoppedPastTheWaitChangesNothingMoreAndIsTold) {
   }
 }
 
+// A leader's computer sleeps a moment in a rename of his exit's upload, and
+// the server forgets its connection meanwhile; nobody else logs on. Its
+// renewal goes unanswered: the holder finds its mark on a new connection,
+// goes on and puts the set in place, telling nothing, and gives the guard
+// back whole.
+TEST_F(SembrixReplace, AHolderWhoseRenewalGoesUnansweredFindsItsMarkAndGoesOn) {
+  REQUIRE_FTP_PEER();
+  options.slowed = {"RNTO:0.5"};
+  options.forgetIdle = kForgotten;
+  // Far beyond the stop: nobody takes the guard over.
+  SetSembrixGuardSilence(60);
+  CFtpPeer peer;
+  ASSERT_TRUE(peer.Start(options));
+  Place(peer, {{"QV4Data.bak", "oldD."}, {"QV4DataPhoto.bak", "oldP."}});
+  const Folder whole = {{"QV4Data.bak", "newD."}, {"QV4DataPhoto.bak", "newP."}};
+  size_t before = 0;
+  std::string told;
+  const int placed = StoppedAndGoingOn(
+      peer, "RNTO QV4Data.bak",
+      [&whole](CSembrix& leader) {
+        for (const auto& [name, content] : whole)
+          if (!WriteBytes(JoinPath(CSembrix::TempFolder(), name.c_str()), content) || !leader.Send(name.c_str(), ""))
+            return false;
+        return leader.ReplaceSet({"QV4Data.bak", "QV4DataPhoto.bak"});
+      },
+      [&] { before = peer.Commands().size(); }, told);
+  EXPECT_EQ(placed, 0);
+  EXPECT_EQ(told, "");
+  EXPECT_EQ(Found(peer), whole) << "nothing beside it, no guard left";
+  const std::vector<std::string> commands = peer.Commands();
+  const auto looked = std::find(commands.begin() + static_cast<long>(before), commands.end(),
+                                std::string("NLST"));
+  const auto changed = std::find_if(commands.begin() + static_cast<long>(before), commands.end(),
+                                    [](const std::string& command) { return command.rfind("RNFR", 0) == 0; });
+  EXPECT_TRUE(looked < changed) << "its mark looked for before its next rename";
+}
+
 // A lock take killed while the server held its store of the record: its
 // guard, its mark in it, stays. Another leader's take waits while the mark
 // stands still and then takes the guard over, without a word; the lock is
