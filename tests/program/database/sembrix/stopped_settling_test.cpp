@@ -4,7 +4,13 @@
 // of update mode past the wait.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -160,6 +166,81 @@ TEST_F(SembrixStoppedSettling, ALockTakeKilledInItsStoreLeavesTheNextStartInUpda
   EXPECT_TRUE(StartSembrixSession(false));
   EXPECT_FALSE(SembrixDownloaded) << "never two leaders in update mode";
   EXPECT_EQ(Holder(holding), kPat);
+}
+
+// Pat's exit puts his upload in place on a server that carries out each
+// RNTO late; his computer sleeps in the rename of his new data, and the
+// server forgets its connection meanwhile. Another home's log-on, past the
+// wait, completes his upload, and a newer upload of the data follows. Pat's
+// computer goes on: it renames nothing more and tells him once, in the box
+// about what was not uploaded, why; his lock and his work not uploaded stay
+// for his next start.
+TEST_F(SembrixStoppedSettling, AnExitWhoseUploadAnotherHomeTookOverSaysSoInOneBox) {
+  ftptest::CFtpPeer server;
+  options.slowed = {"RNTO:0.5"};
+  options.forgetIdle = 2;
+  ASSERT_TRUE(server.Start(options));
+  Preferences.SembrixPort = server.Port();
+  PutSharedCopyOn(server);
+  {
+    CSembrix pat(nullptr, "This leader");
+    ASSERT_TRUE(LogOnTo(pat, server));
+    ASSERT_TRUE(TakeSembrixLock(pat));
+    pat.Logoff(false);
+  }
+  SembrixDownloaded = true;
+  Preferences.SembrixNotUploaded = 1;
+  ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "this week's changes"));
+  // Its holder is stopped: a second of stillness tells.
+  SetSembrixGuardSilence(1);
+  const CString told = JoinPath(MakeTempFolder("exit_told"), "told.txt");
+  const pid_t exiting = fork();
+  ASSERT_GE(exiting, 0);
+  if (exiting == 0) {
+    const bool closes = EndSembrixSession();
+    std::string lines;
+    for (const std::string& line : MessageBoxLines()) lines += line + "\n";
+    lines += "not uploaded since its download: " + std::to_string(Preferences.SembrixNotUploaded) + "\n";
+    _exit(WriteBytes(told, lines) && closes ? 0 : 1);
+  }
+  const auto received = [&server](const char* command) {
+    const std::vector<std::string> commands = server.Commands();
+    return std::find(commands.begin(), commands.end(), command) != commands.end();
+  };
+  for (int wait = 0; !received("RNTO QV4Data.bak") && wait < 10000; ++wait) usleep(1000);
+  const auto stopped = std::chrono::steady_clock::now();
+  const bool stop = kill(exiting, SIGSTOP) == 0;
+  EXPECT_TRUE(stop);
+  // The other home has a program folder of its own.
+  const CString home = FileDir[0];
+  std::strcpy(FileDir[0], MakeTempFolder("other_home"));
+  {
+    CSembrix other(nullptr, "Other home");
+    EXPECT_TRUE(LogOnTo(other, server));
+    other.Logoff(false);
+  }
+  std::strcpy(FileDir[0], home);
+  EXPECT_EQ(LeftAside(server), std::vector<std::string>{}) << "his upload completed";
+  EXPECT_TRUE(WriteBytes(JoinPath(server.Root(), "QV4Data.bak"), "a newer upload"));
+  const size_t before = server.Commands().size();
+  while (std::chrono::steady_clock::now() - stopped < std::chrono::milliseconds(2500)) usleep(10000);
+  int status = 0;
+  ASSERT_EQ(kill(exiting, SIGCONT), 0);
+  ASSERT_EQ(waitpid(exiting, &status, 0), exiting);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(ReadBytes(told),
+            "Quorvane Sembrix: This computer did not answer for a while (it may have been asleep) while Quorvane was "
+            "putting your upload in place, and another leader's Quorvane took the work over meanwhile; your upload "
+            "is not the copy on the FTP site now.\n\nData entries you have made have been saved to your local hard "
+            "drive but have not been uploaded to the FTP site.\n\nThe next time you start the program, it will ask "
+            "you if you want to load these local files or overwrite them with the files from the FTP site.\n\nIn "
+            "the meantime, your web database will remain locked.\nnot uploaded since its download: 1\n");
+  const std::vector<std::string> commands = server.Commands();
+  for (size_t i = before; i < commands.size(); ++i)
+    for (const char* verb : {"RNFR", "RNTO", "DELE", "STOR"})
+      EXPECT_NE(commands[i].rfind(verb, 0), 0u) << commands[i] << ": changed after its guard was taken over";
+  EXPECT_EQ(ReadBytes(JoinPath(server.Root(), "QV4Data.bak")), "a newer upload");
+  EXPECT_EQ(Holder(server), kPat) << "his lock stays";
 }
 
 }  // namespace
