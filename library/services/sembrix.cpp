@@ -206,9 +206,10 @@ std::string CSembrix::FolderUrl(int parts) const {
 
 CSembrix::Outcome CSembrix::Perform(Request& request) {
   if (!m_Curl) return Outcome::Failed;
-  // A holder whose guard was taken over changes nothing more.
+  // A holder whose guard was taken over changes nothing more, nor one whose
+  // renewal the site does not answer.
   if (m_Guarded && ChangesFolder(request.commands, request.upload != nullptr) && !GuardStands())
-    return Outcome::Failed;
+    return m_GuardLost ? Outcome::Failed : Outcome::Unreachable;
   RenewGuard(false);
   curl_slist* commands = nullptr;
   for (const std::string& command : request.commands) commands = Curl()->curl_slist_append(commands, command.c_str());
@@ -377,7 +378,7 @@ void CSembrix::AskForGuide() {
 
 bool CSembrix::Logon(CString server, CString user, CString password, int port, int passive, CString folder,
                      bool createFolder) {
-  m_SettlingLeft = false;
+  m_SettlingLeft = m_FolderUnlisted = false;
   MakeWorkFolder(TempFolder());
   ConnectToInternet();
   if (m_Curl) return true;
@@ -544,9 +545,12 @@ bool CSembrix::Delete(CString name, CString status, bool report) {
 
 void CSembrix::NoteStepFailure(Outcome outcome, const CString& step) {
   if (outcome == Outcome::Done) return;
+  // A refusal of the request itself, as against a connection that broke.
+  long reply = 0;
+  if (outcome == Outcome::Failed && m_Curl) Curl()->curl_easy_getinfo(m_Curl, CURLINFO_RESPONSE_CODE, &reply);
   if (m_GuardLost)
     m_StepCause = "Another leader's Quorvane took the work over while this computer did not answer.";
-  else if (outcome == Outcome::Denied)
+  else if (outcome == Outcome::Denied || reply >= 400)
     m_StepCause.Format("The FTP site refused to %s.", step.GetString());
   else
     m_StepCause.Format("The FTP site stopped answering when asked to %s.", step.GetString());
@@ -568,9 +572,12 @@ CSembrix::Outcome CSembrix::Store(const CString& local, const CString& remote) {
 
 int64_t CSembrix::RemoteSize(const CString& name) {
   Request request{FolderUrl() + Escaped(m_Curl, std::string(name)), {}};
-  if (Perform(request) != Outcome::Done) return -1;
+  const Outcome asked = Perform(request);
+  NoteStepFailure(asked, "tell the size of " + name);
+  if (asked != Outcome::Done) return -1;
   curl_off_t size = -1;
   Curl()->curl_easy_getinfo(m_Curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+  if (size < 0) m_StepCause.Format("The FTP site did not tell the size of %s.", name.GetString());
   return size;
 }
 
@@ -670,7 +677,9 @@ bool CSembrix::List(std::set<std::string>& names, const char* under) {
   Request request{FolderUrl() + (under ? Escaped(m_Curl, under) + "/" : std::string()), {}};
   request.download = memory;
   Curl()->curl_easy_setopt(m_Curl, CURLOPT_DIRLISTONLY, 1L);
-  const bool listed = Perform(request) == Outcome::Done;
+  const Outcome outcome = Perform(request);
+  const bool listed = outcome == Outcome::Done;
+  if (!under) NoteStepFailure(outcome, "list the files in the web data folder");
   if (m_Curl) Curl()->curl_easy_setopt(m_Curl, CURLOPT_DIRLISTONLY, 0L);
   std::fclose(memory);
   std::istringstream lines(listed ? std::string(text, length) : std::string());
@@ -698,11 +707,11 @@ bool CSembrix::Upload(CString name, CString status) {
   return false;
 }
 
-bool CSembrix::Send(CString name, CString status) {
+bool CSembrix::Send(CString name, CString status, const CString& suffix) {
   if (!m_Curl) return false;
   if (!FileExists(TempFolder(), name, false)) return true;
-  if (!PlainName(name)) return false;
-  const CString local = JoinPath(TempFolder(), name), fresh = name + ".new";
+  if (!PlainName(name + suffix)) return false;
+  const CString local = JoinPath(TempFolder(), name), fresh = name + suffix;
   bool silent = true;
   for (;;) {
     SetStatus(status.IsEmpty() ? "Uploading File: " : status, status.IsEmpty() ? name : "");
@@ -723,16 +732,16 @@ bool CSembrix::Send(CString name, CString status) {
   }
 }
 
-bool CSembrix::PutInPlace(const std::vector<CString>& names) {
+bool CSembrix::PutInPlace(const std::vector<CString>& names, const CString& suffix) {
   if (!m_Curl) return false;
   // Its reconnections go on with its own renames.
   const Raised replacing(m_Replacing);
   for (const CString& name : names)
-    if (!PlainName(name)) return false;
+    if (!PlainName(name + suffix)) return false;
   std::vector<bool> aside(names.size()), placed(names.size());
   for (size_t i = 0; i < names.size(); ++i) {
     const CString& name = names[i];
-    const CString fresh = name + ".new", old = name + ".old";
+    const CString fresh = name + suffix, old = name + ".old";
     bool silent = true;
     while (!placed[i]) {
       SetStatus("Replacing File: ", name);
@@ -751,7 +760,7 @@ bool CSembrix::PutInPlace(const std::vector<CString>& names) {
           if (placed[j]) Command("DELE " + std::string(names[j]));
           if (aside[j]) Rename(names[j] + ".old", names[j]);
         }
-        DiscardSent(names);
+        DiscardSent(names, suffix);
         AdvisePassive();
         return false;
       }
@@ -763,10 +772,10 @@ bool CSembrix::PutInPlace(const std::vector<CString>& names) {
   return true;
 }
 
-void CSembrix::DiscardSent(const std::vector<CString>& names) {
+void CSembrix::DiscardSent(const std::vector<CString>& names, const CString& suffix) {
   if (!m_Curl) return;
   for (const CString& name : names)
-    if (PlainName(name)) Command("DELE " + std::string(name + ".new"));
+    if (PlainName(name + suffix)) Command("DELE " + std::string(name + suffix));
 }
 
 bool CSembrix::Download(CString name, CString status) {
@@ -785,11 +794,13 @@ bool CSembrix::Download(CString name, CString status) {
     const CString failure = TransferFailure(fetched, "Unable to download: %s\n\nTry again?", name, "downloading");
     if (!AskOrGiveUp(silent, failure, "Sembrix File Download", "downloading " + name)) return GiveUp(fetched, name);
     if (!m_Curl) {
-      // The log-on again found an upload cut short that it could not settle
-      // (told): nothing more of the copy is read.
-      m_DownloadCause.Format(m_SettlingLeft ? "An upload to the FTP site that was cut short meanwhile could not be "
-                                              "completed or undone, so %s was not downloaded."
-                                            : "The FTP site stopped answering while sending %s.",
+      // The log-on again found an upload cut short that it could not settle,
+      // or could not look for one (told): nothing more of the copy is read.
+      m_DownloadCause.Format(m_FolderUnlisted ? "The FTP site did not list its files when Quorvane logged on to it "
+                                                "again, so %s was not downloaded."
+                             : m_SettlingLeft ? "An upload to the FTP site that was cut short meanwhile could not be "
+                                                "completed or undone, so %s was not downloaded."
+                                              : "The FTP site stopped answering while sending %s.",
                              name.GetString());
       return false;
     }

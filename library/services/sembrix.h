@@ -65,18 +65,20 @@ public:
   // One file: Send, then PutInPlace; after a failure the ".new" copy goes
   // and the client logs off.
   bool Upload(CString name, CString status);
-  // Stores the local file as "name.new" (true at once when the work folder
-  // lacks it). False when the user gives up; the connection stays open when
-  // it can, so that the caller can clean up.
-  bool Send(CString name, CString status);
-  // Puts the sent ".new" copies in place, keeping the copies they replace as
-  // ".old" until all are in. When the user gives up, every earlier copy goes
-  // back under its name and the ".new" copies are removed; a connection lost
-  // meanwhile leaves the ".old" copies for the next log-on to put back. A set
-  // of the shared copy goes through ReplaceSet.
-  bool PutInPlace(const std::vector<CString>& names);
-  // Removes the ".new" copies of a set that will not be put in place.
-  void DiscardSent(const std::vector<CString>& names);
+  // Stores the local file as "name.new" (or the name with the suffix given;
+  // true at once when the work folder lacks it). False when the user gives
+  // up; the connection stays open when it can, so that the caller can clean
+  // up.
+  bool Send(CString name, CString status, const CString& suffix = ".new");
+  // Puts the sent copies (names with the suffix) in place, keeping the
+  // copies they replace as ".old" until all are in. When the user gives up,
+  // every earlier copy goes back under its name and the sent copies are
+  // removed; a connection lost meanwhile leaves the ".old" copies for the
+  // next log-on to put back. A set of the shared copy goes through
+  // ReplaceSet.
+  bool PutInPlace(const std::vector<CString>& names, const CString& suffix = ".new");
+  // Removes the sent copies of a set that will not be put in place.
+  void DiscardSent(const std::vector<CString>& names, const CString& suffix = ".new");
   // Puts a set of sent ".new" copies (files of the backup set) in place as
   // one, under the guard folder and with their list ("replacing.zel": names,
   // sizes, which stood before) beside them until the last ".old" copy is gone. When the user gives up,
@@ -97,8 +99,13 @@ public:
   // The last Locked could not read the lock record, which counted as locked.
   bool StatusUnread() const { return m_StatusUnread; }
   // The last Logon failed because a replacement cut short could not be
-  // completed or undone (told): nothing of the copy may be read meanwhile.
+  // completed or undone, or the folder could not be listed to look for one
+  // (told): nothing of the copy may be read meanwhile.
   bool SettlingLeft() const { return m_SettlingLeft; }
+  // After a ReplaceSet that failed because another log-on took its guard
+  // over while this computer did not answer: what happened, for the box
+  // that tells the upload's end; empty otherwise.
+  const CString& TakenOver() const { return m_TakenOver; }
   // What the server did in the last Download given up, for the leader: the
   // file it stopped sending, sent short or refused, or the leader's Cancel;
   // empty after one that came.
@@ -186,7 +193,8 @@ private:
   // What the leader is told of a store the server answered as done but
   // that does not count (the name's ".new" copy); empty for another outcome.
   static CString StoreDoubtText(Outcome outcome, const CString& name);
-  // The size the server reports for the file; -1 when it reports none.
+  // The size the server reports for the file; -1 when it reports none (the
+  // step's failure kept).
   int64_t RemoteSize(const CString& name);
   // The box for a server that refused the secure connection, naming it.
   void TellRefusal(Outcome outcome) const;
@@ -212,10 +220,20 @@ private:
   Outcome MakeGuard();
   // Between the holder's requests, at most once a second, or now: a new mark
   // in the guard folder for the old one, which shows a waiting log-on that
-  // the holder goes on. A mark found gone means the guard was taken over.
+  // the holder goes on. A mark found gone means the guard was taken over; a
+  // renewal not answered leaves the guard not known to stand.
   void RenewGuard(bool now);
+  // A new mark for the old one; Denied when the guard or the mark is gone.
+  Outcome ReplaceMark();
+  // After a renewal not answered (a lost connection, a time-out, a computer
+  // that stopped): on a new connection, whether this holder's mark is still
+  // in the guard folder (the newest kept, one a lost answer left beside it
+  // removed). Gone: the guard was lost. Not known still when the folders
+  // cannot be listed.
+  bool FindOwnMark();
   // Before a request that changes the folder under the guard: this holder's
-  // mark is renewed, so it still stood; false once it was found gone.
+  // mark is renewed, so it still stood; false once it was found gone or
+  // while it is not known to stand.
   bool GuardStands();
   // What the leader is told of a holder that stopped because its guard was
   // taken over: work names what it was doing.
@@ -223,6 +241,11 @@ private:
   // The marks and then the guard folder; false when one of them is gone (its
   // holder renewed it) or the server refuses.
   bool RemoveGuard(const std::set<std::string>& marks);
+  // This holder's own marks among those listed.
+  std::set<std::string> OwnMarks(const std::set<std::string>& marks) const;
+  // Under the guard: the records other takes stored under names of their
+  // own and never put in place (a take killed, or stopped past the wait).
+  void RemoveLeftTakes();
   // Removes the guard this take made, on a fresh connection when the take
   // lost its own.
   void ReleaseLockGuard();
@@ -242,14 +265,16 @@ private:
   // set's files, or one twice).
   enum class SetList { Whole, Cut, Unread, Stranger };
   // The names in the unit's folder (NLST), or in its folder under; false
-  // when none came.
+  // when none came (for the unit's folder, the step's failure kept).
   bool List(std::set<std::string>& names, const char* under = nullptr);
   // At log-on, before anything is read or locked: what a replacement cut
-  // short left is settled under the guard. False, told, when its list could
-  // not be read: everything is left for a log-on that can.
+  // short left is settled under the guard. False, told, when the folder
+  // could not be listed, its list could not be read or a step failed:
+  // everything is left for a log-on that can.
   bool SettleReplacement();
-  // Done, or not finished: the list could not be read, or a step failed.
-  enum class Settled { Done, ListUnread, Stopped };
+  // Done, or not finished: the folder could not be listed to look for a
+  // replacement cut short, its list could not be read, or a step failed.
+  enum class Settled { Done, Unlisted, ListUnread, Stopped };
   Settled Settle(const std::set<std::string>& listed);
   // The list of a replacement (remote: the name it has on the server).
   SetList ReadSetList(const char* remote, std::vector<SetEntry>& set);
@@ -270,7 +295,7 @@ private:
   // x to y"), for the leader.
   void NoteStepFailure(Outcome outcome, const CString& step);
   // The box for a settling that did not finish.
-  void TellUnsettled(bool listUnread) const;
+  void TellUnsettled(Settled why) const;
   // Whether the set's new copies are the ones in place, at their sizes.
   bool SetInPlace(const std::vector<SetEntry>& set);
 
@@ -301,12 +326,15 @@ private:
   bool m_Guarded = false;    // this connection made the guard folder
   std::string m_GuardMark;   // this holder's mark in it
   bool m_GuardLost = false;  // the mark was found gone: the guard is another's
+  bool m_GuardUnknown = false;  // a renewal was not answered: checked before any change
   int m_Renewals = 0;
   bool m_Renewing = false;
   std::chrono::steady_clock::time_point m_Renewed;
   bool m_Replacing = false;  // a reconnection within ReplaceSet settles nothing itself
   bool m_StrangerListTold = false;
   bool m_SettlingLeft = false;
+  bool m_FolderUnlisted = false;  // the last Logon could not list the folder
+  CString m_TakenOver;
   CString m_StepCause;  // why the last step of a replacement or settling failed
 };
 

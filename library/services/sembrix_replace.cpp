@@ -158,6 +158,7 @@ bool CSembrix::ReplaceSet(const std::vector<CString>& names) {
   if (names.empty()) return true;
   std::vector<SetEntry> set;
   for (const CString& name : names) set.push_back({name, GetFileSize(JoinPath(TempFolder(), name), ""), false});
+  m_TakenOver.Empty();
   m_Replacing = true;
   bool announced = false, silent = true, placed = false;
   for (;;) {
@@ -195,12 +196,17 @@ bool CSembrix::ReplaceSet(const std::vector<CString>& names) {
       // answer, and settles the set: this holder renames nothing more.
       ReleaseLockGuard();
       placed = SetInPlaceAfterLoss(set);
-      Message(GuardLostText("putting your upload in place") +
-                  (placed ? "\n\nYour upload is in place on the FTP site all the same: the other leader's Quorvane "
-                            "completed it."
-                          : "\n\nYour upload was not completed: the next log-on to the FTP site completes or undoes "
-                            "it."),
-              "Info");
+      // An upload that did not end in place is told once, by the caller's
+      // box about what was not uploaded.
+      if (placed)
+        Message(GuardLostText("putting your upload in place") +
+                    "\n\nYour upload is in place on the FTP site all the same: the other leader's Quorvane "
+                    "completed it.",
+                "Info");
+      else
+        m_TakenOver = "This computer did not answer for a while (it may have been asleep) while Quorvane was putting "
+                      "your upload in place, and another leader's Quorvane took the work over meanwhile; your upload "
+                      "is not the copy on the FTP site now.";
       break;
     }
     // Not held while the leader decides.
@@ -226,25 +232,39 @@ bool CSembrix::ReplaceSet(const std::vector<CString>& names) {
 }
 
 bool CSembrix::SettleReplacement() {
+  m_StepCause.Empty();
   std::set<std::string> listed;
-  if (!List(listed)) return true;
+  // Without the listing a replacement cut short would look settled. A
+  // failed data connection is common in passive mode: a second listing
+  // goes on a new one.
+  if (!List(listed) && !List(listed)) {
+    m_FolderUnlisted = true;
+    TellUnsettled(Settled::Unlisted);
+    return false;
+  }
   bool cut = Listed(listed, kReplacing) || Listed(listed, kRestoring);
   for (const std::string& name : listed) cut = cut || EndsWith(name, kOld);
   if (!cut) return true;
-  m_StepCause.Empty();
   Settled settled = Settled::Stopped;
   if (TakeGuard()) {
     SetStatus(kSettling, "");
     if (List(listed)) settled = Settle(listed);
     ReleaseLockGuard();
   }
-  if (settled != Settled::Done) TellUnsettled(settled == Settled::ListUnread);
+  if (settled != Settled::Done) TellUnsettled(settled);
   return settled == Settled::Done;
 }
 
-void CSembrix::TellUnsettled(bool listUnread) const {
+void CSembrix::TellUnsettled(Settled why) const {
+  const char* cause = m_StepCause.IsEmpty() ? "The FTP site stopped answering." : m_StepCause.GetString();
   CString text;
-  if (listUnread) {
+  if (why == Settled::Unlisted) {
+    text.Format("Quorvane could not see which files are in the web data folder on the FTP site, so it cannot tell "
+                "whether an earlier upload there was cut short.\n\n%s\n\nSo that earlier and newer files are not "
+                "read together, nothing of the online copy was read. Quorvane looks again the next time it logs on "
+                "to the FTP site.",
+                cause);
+  } else if (why == Settled::ListUnread) {
     text = DownloadCause();
     if (!text.IsEmpty()) text += "\n\n";
     text += "An earlier upload to the FTP site was cut short, and the list of its files could not be read, so "
@@ -254,7 +274,7 @@ void CSembrix::TellUnsettled(bool listUnread) const {
     text.Format("An earlier upload to the FTP site was cut short, and Quorvane could not complete or undo it now.\n\n%s"
                 "\n\nSo that earlier and newer files are not read together, nothing of the online copy was read. The "
                 "upload is completed or undone the next time Quorvane logs on to the FTP site.",
-                m_StepCause.IsEmpty() ? "The FTP site stopped answering." : m_StepCause.GetString());
+                cause);
   }
   Message(text, "Info");
 }
@@ -280,11 +300,18 @@ CSembrix::Settled CSembrix::Settle(const std::set<std::string>& listed) {
     if (read == SetList::Unread) return Settled::ListUnread;
     bool done = true;
     if (read == SetList::Whole && replacing) {
-      // Every new copy whole, or the earlier set back: never neither.
+      // Every new copy whole, or the earlier set back: never neither. A size
+      // not told would send back a whole new set.
       bool whole = true;
       for (const SetEntry& entry : set) {
         const CString fresh = entry.name + ".new";
-        whole = whole && (Listed(listed, fresh) ? RemoteSize(fresh) == entry.size : Listed(listed, entry.name));
+        if (!Listed(listed, fresh)) {
+          whole = whole && Listed(listed, entry.name);
+          continue;
+        }
+        const int64_t size = RemoteSize(fresh);
+        if (size < 0) return Settled::Stopped;
+        whole = whole && size == entry.size;
       }
       CString at;
       done = whole ? PutSetInPlace(set, listed, at).IsEmpty() : Rename(kReplacing, kRestoring) && PutSetBack(set);
@@ -310,11 +337,9 @@ CSembrix::Settled CSembrix::Settle(const std::set<std::string>& listed) {
   for (const std::string& name : now) {
     if (!EndsWith(name, kOld)) continue;
     const std::string base = name.substr(0, name.size() - std::strlen(kOld));
-    // Beside its name an earlier copy does no harm where it stays.
-    if (now.count(base))
-      Delete(name.c_str(), "Replacing Files", false);
-    else if (!Rename(name.c_str(), base.c_str()))
-      return Settled::Stopped;
+    const bool settled =
+        now.count(base) ? Delete(name.c_str(), "Replacing Files", false) : Rename(name.c_str(), base.c_str());
+    if (!settled) return Settled::Stopped;
   }
   return Settled::Done;
 }

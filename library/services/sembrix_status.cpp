@@ -2,6 +2,9 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -30,6 +33,22 @@ const char* const kEarlierFiles[] = {"QVWebData.bak", "QVWebDataPhoto.bak", "DWW
 const char kEarlierTail[] =
     " still using the Kestrane version of the program with Sembrix. Please make sure that all of your Sembrix users "
     "have switched over to the new version.\n\nThe old Sembrix files will now be removed from the FTP site.";
+
+// A holder's marks are "<holder>-<n>", n counting its renewals.
+std::string HolderOf(const std::string& mark) { return mark.substr(0, mark.find('-')); }
+
+int MarkNumber(const std::string& mark) {
+  const size_t dash = mark.find('-');
+  return dash == std::string::npos ? -1 : std::atoi(mark.c_str() + dash + 1);
+}
+
+// The record a lock take stores under a name of its own, "status.zel.<holder>".
+bool TakeRecord(const std::string& name) {
+  const std::string prefix = std::string(kStatusFile) + ".";
+  if (name.size() != prefix.size() + 8 || name.compare(0, prefix.size(), prefix) != 0) return false;
+  return std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f'); });
+}
 
 template <size_t N>
 void Put(char (&slot)[N], const CString& text) {
@@ -168,6 +187,11 @@ bool CSembrix::LockFiles(CString name, CString email, CString phone) {
   if (Locked(name, email, phone, false, true)) return false;
   BeforeTakingLock();
   if (!TakeLockGuard(name, email, phone)) return false;
+  // Stored under a name of this take's own: a take that stops in its store
+  // and goes on after its guard was taken over fills only its own file,
+  // never a record another take put in place.
+  const CString sent = "." + CString(HolderOf(m_GuardMark).c_str());
+  RemoveLeftTakes();
   // Read again under the guard: another leader may have taken it meanwhile.
   bool taken = false;
   if (!Locked(name, email, phone, false, true)) {
@@ -181,13 +205,25 @@ bool CSembrix::LockFiles(CString name, CString email, CString phone) {
     Put(m_Status.LogNames[0], m_Status.Name);
     Put(m_Status.LogDates[0], m_Status.Date);
     Put(m_Status.LogTimes[0], m_Status.Time);
-    taken = SaveStatus() && Send(kStatusFile, "Locking Sembrix database") && PutInPlace({kStatusFile});
-    if (!taken) DiscardSent({kStatusFile});
+    taken = SaveStatus() && Send(kStatusFile, "Locking Sembrix database", sent) &&
+            PutInPlace({kStatusFile}, sent);
   }
-  const bool lost = m_GuardLost;
+  // A record put in place while the guard stood is the lock, whatever came after.
+  const bool lost = m_GuardLost && !taken;
   ReleaseLockGuard();
+  // Nobody else uses its name: it goes also once the guard is another's.
+  if (!taken) DiscardSent({kStatusFile}, sent);
   if (lost) Message(GuardLostText("taking the lock on the Sembrix database"), "Info");
   return taken;
+}
+
+void CSembrix::RemoveLeftTakes() {
+  std::set<std::string> names;
+  if (!List(names)) return;
+  // Under the guard no other take stores: a record of one left beside ours
+  // was never put in place, nor will be (its take lost its guard).
+  for (const std::string& name : names)
+    if (TakeRecord(name)) Commands({"DELE " + name});
 }
 
 void SetSembrixGuardSilence(long seconds) { guardSilence = seconds; }
@@ -202,8 +238,12 @@ bool CSembrix::TakeGuard() {
   for (;;) {
     const Outcome made = MakeGuard();
     if (made == Outcome::Done) return true;
-    if (!m_Curl || made == Outcome::Unreachable) return false;
-    List(marks, kLockGuard);
+    if (!m_Curl || made == Outcome::Unreachable) {
+      NoteStepFailure(made, CString("create the folder ") + kLockGuard);
+      return false;
+    }
+    // Not there to be listed: the server refused to make it.
+    const bool there = List(marks, kLockGuard);
     if (!watched || marks != seen) {
       watched = true;
       seen = marks;
@@ -216,8 +256,9 @@ bool CSembrix::TakeGuard() {
       if (!RemoveGuard(seen)) {
         List(marks, kLockGuard);
         if (marks == seen) {
-          m_StepCause = CString("The FTP site refused to remove the folder ") + kLockGuard +
-                        ", which a connection cut short left behind.";
+          m_StepCause = there ? CString("The FTP site refused to remove the folder ") + kLockGuard +
+                                    ", which a connection cut short left behind."
+                              : CString("The FTP site refused to create the folder ") + kLockGuard + ".";
           return false;
         }
       }
@@ -241,7 +282,7 @@ CSembrix::Outcome CSembrix::MakeGuard() {
     return Outcome::Failed;
   }
   m_Guarded = true;
-  m_GuardLost = false;
+  m_GuardLost = m_GuardUnknown = false;
   m_Renewals = 0;
   m_Renewed = std::chrono::steady_clock::now();
   return made;
@@ -252,23 +293,64 @@ void CSembrix::RenewGuard(bool now) {
   if (!m_Guarded || m_GuardLost || m_Renewing || (!now && Clock::now() - m_Renewed < kRenewal)) return;
   m_Renewing = true;
   m_Renewed = Clock::now();
-  const std::string holder = m_GuardMark.substr(0, m_GuardMark.find('-'));
-  const std::string next = holder + "-" + std::to_string(++m_Renewals), folder = std::string(kLockGuard) + "/";
+  // A renewal not answered may have been this computer's stop past the
+  // wait: its mark is looked for, on a new connection, before anything else.
+  for (int tries = 0; tries < 2 && !m_GuardLost; ++tries) {
+    if (m_GuardUnknown && !FindOwnMark()) break;
+    const Outcome renewed = ReplaceMark();
+    // Refused: the guard folder or this holder's mark is gone, so the guard
+    // was taken over (and perhaps given back since); it is not this
+    // holder's. Not answered: not known either way.
+    m_GuardLost = renewed == Outcome::Denied;
+    m_GuardUnknown = renewed != Outcome::Done && !m_GuardLost;
+    if (!m_GuardUnknown) break;
+  }
+  m_Renewing = false;
+}
+
+CSembrix::Outcome CSembrix::ReplaceMark() {
+  const std::string next = HolderOf(m_GuardMark) + "-" + std::to_string(++m_Renewals);
+  const std::string folder = std::string(kLockGuard) + "/";
   const Outcome made = Commands({"MKD " + folder + next});
   const Outcome removed = made == Outcome::Done ? Commands({"RMD " + folder + m_GuardMark}) : made;
   if (removed == Outcome::Done)
     m_GuardMark = next;
   else if (made == Outcome::Done)
     Command("RMD " + folder + next);
-  // Refused: the guard folder or this holder's mark is gone, so the guard
-  // was taken over (and perhaps given back since); it is not this holder's.
-  m_GuardLost = removed == Outcome::Denied;
-  m_Renewing = false;
+  return removed;
+}
+
+bool CSembrix::FindOwnMark() {
+  // The connection that did not answer is not asked again.
+  DropConnection();
+  std::set<std::string> names, marks;
+  if (!List(names) || (names.count(kLockGuard) && !List(marks, kLockGuard))) return false;
+  const std::set<std::string> own = OwnMarks(marks);
+  m_GuardUnknown = false;
+  m_GuardLost = own.empty();
+  if (m_GuardLost) return false;
+  const auto newest = std::max_element(own.begin(), own.end(), [](const std::string& a, const std::string& b) {
+    return MarkNumber(a) < MarkNumber(b);
+  });
+  m_GuardMark = *newest;
+  m_Renewals = std::max(m_Renewals, MarkNumber(m_GuardMark));
+  // Left beside it, a mark would keep the guard folder from being removed.
+  for (const std::string& mark : own)
+    if (mark != m_GuardMark) Commands({"RMD " + std::string(kLockGuard) + "/" + mark});
+  return true;
+}
+
+std::set<std::string> CSembrix::OwnMarks(const std::set<std::string>& marks) const {
+  const std::string holder = HolderOf(m_GuardMark) + "-";
+  std::set<std::string> own;
+  for (const std::string& mark : marks)
+    if (mark.compare(0, holder.size(), holder) == 0) own.insert(mark);
+  return own;
 }
 
 bool CSembrix::GuardStands() {
   RenewGuard(true);
-  return !m_GuardLost;
+  return !m_GuardLost && !m_GuardUnknown;
 }
 
 CString CSembrix::GuardLostText(const char* work) {
@@ -308,9 +390,11 @@ void CSembrix::ClearLockGuard() {
 }
 
 void CSembrix::ReleaseLockGuard() {
+  // Not known to stand: looked for first, so that its folder goes whole.
+  if (m_GuardUnknown && m_Curl) RenewGuard(true);
   // A guard taken over meanwhile is another's, and stays.
   const bool own = m_Guarded && !m_GuardLost;
-  m_Guarded = m_GuardLost = false;
+  m_Guarded = m_GuardLost = m_GuardUnknown = false;
   if (!own) return;
   const std::set<std::string> mark = {m_GuardMark};
   if (m_Curl && RemoveGuard(mark)) return;

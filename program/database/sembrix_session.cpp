@@ -558,8 +558,10 @@ bool EndSembrixSession() {
               "Quorvane Sembrix");
     return true;
   }
-  CString text = "Data entries you have made have been saved to your local hard drive but have not been uploaded to "
-                 "the FTP site.";
+  // Why, when another leader's Quorvane took the upload over: one box.
+  CString text = sembrix.TakenOver().IsEmpty() ? CString() : sembrix.TakenOver() + "\n\n";
+  text += "Data entries you have made have been saved to your local hard drive but have not been uploaded to the "
+          "FTP site.";
   const CString damage = sembrix.StatusDamage();
   if (!damage.IsEmpty()) text += "\n\n" + damage;
   text += "\n\nThe next time you start the program, it will ask you if you want to load these local files or "
@@ -594,7 +596,11 @@ bool UploadSembrixDatabase(CSembrix& sembrix, bool atExit) {
       return false;
     }
   }
-  if (!sembrix.ReplaceSet(set)) return false;
+  if (!sembrix.ReplaceSet(set)) {
+    // At exit the box about what was not uploaded says it.
+    if (!atExit && !sembrix.TakenOver().IsEmpty()) Message(sembrix.TakenOver(), "Info");
+    return false;
+  }
   // Archives deleted here must not come back with the next download, nor a
   // store of an earlier upload cut short stay beside the copy.
   std::vector<CString> unsent;

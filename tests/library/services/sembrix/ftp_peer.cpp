@@ -68,6 +68,7 @@ bool CFtpPeer::Launch(const PeerOptions& options) {
   for (const std::string& cut : options.cut) arguments.insert(arguments.end(), {"--cut", cut});
   if (options.sizeOffByOne) arguments.push_back("--size-off-by-one");
   for (const std::string& slowed : options.slowed) arguments.insert(arguments.end(), {"--slow", slowed});
+  if (options.forgetIdle > 0) arguments.insert(arguments.end(), {"--forget-idle", std::to_string(options.forgetIdle)});
   return m_peer.Start(arguments, nullptr, m_root + ".log");
 }
 

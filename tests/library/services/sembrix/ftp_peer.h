@@ -4,7 +4,8 @@
 // stalling in it on request, keeping half of the n-th stored file while
 // answering it as done, closing in the middle of the TLS handshake, not
 // implementing a command, cutting the first downloads of a file, giving
-// sizes one byte too large, or carrying out every command of a kind late.
+// sizes one byte too large, carrying out every command of a kind late, or
+// forgetting a connection left silent.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@ struct PeerOptions {
   std::vector<std::string> cut;      // "status.zel:2": the connection closed at the first two RETR of it
   bool sizeOffByOne = false;         // SIZE answered with one byte more than the file holds
   std::vector<std::string> slowed;   // "RNTO:3": each RNTO carried out 3 seconds late, other connections served
+  double forgetIdle = 0;             // a connection silent this long is closed at its next command, as a router
+                                     // forgets one while its computer sleeps
 };
 
 class CFtpPeer {

@@ -8,11 +8,14 @@
 # handshake. The first n RETR of a named file can be cut (the connection
 # closed), SIZE can answer one byte more than the file holds, and every
 # command of a kind can be answered only after a delay, the server meanwhile
-# serving the other connections. Every command received goes to the command
-# log, one a line.
+# serving the other connections. A connection left idle for a while can be
+# forgotten, as a router forgets one while a computer sleeps: its next
+# command is answered by closing it. Every command received goes to the
+# command log, one a line.
 import argparse
 import os
 import sys
+import time
 
 from OpenSSL import SSL
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -47,6 +50,8 @@ def main():
                         help="answers SIZE with one byte more than the file holds")
     parser.add_argument("--slow", action="append", default=[],
                         help="COMMAND:seconds carries out each such command only after the delay")
+    parser.add_argument("--forget-idle", type=float, default=0,
+                        help="closes a connection at its first command after this many seconds without a word")
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -71,8 +76,18 @@ def main():
     log = open(args.commands, "a", buffering=1)
 
     class Handler(base):
+        def respond(self, *answer, **how):
+            self.last_word = time.monotonic()
+            base.respond(self, *answer, **how)
+
         def pre_process_command(self, line, cmd, arg):
             log.write(line + "\n")
+            now = time.monotonic()
+            idle = now - getattr(self, "last_word", now)
+            self.last_word = now
+            if args.forget_idle and idle > args.forget_idle:
+                self.close()
+                return
             counts[cmd] = counts.get(cmd, 0) + 1
             if counts[cmd] in fatal.get(cmd, ()):
                 os._exit(0)

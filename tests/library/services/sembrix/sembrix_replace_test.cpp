@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
 #include "library/services/sembrix.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -94,6 +96,20 @@ long Received(const CFtpPeer& peer, const char* command) {
   return std::count(commands.begin(), commands.end(), command);
 }
 
+// Whether the server received the command; one ending in "*" stands for any
+// that begins with what comes before it.
+bool ReceivedLike(const CFtpPeer& peer, const std::string& command) {
+  const bool any = !command.empty() && command.back() == '*';
+  const std::string begin = any ? command.substr(0, command.size() - 1) : command;
+  for (const std::string& line : peer.Commands())
+    if (any ? line.rfind(begin, 0) == 0 : line == command) return true;
+  return false;
+}
+
+// A computer that sleeps loses its connection: the server forgets it after
+// this long, and the stop lasts longer.
+constexpr double kForgotten = 2;
+
 class SembrixReplace : public ftptest::CFtpTest {
 protected:
   bool LogOn(CSembrix& sembrix, const CFtpPeer& peer) {
@@ -107,9 +123,11 @@ protected:
   }
   // Work on another computer (a process with a program folder of its own)
   // that stops, as a computer put to sleep, once the server has received
-  // stopAt, and goes on after meanwhile. 0 when the work succeeded, 1 when
-  // it did not, anything else when it could not run; told: its boxes.
-  int StoppedAndGoingOn(const CFtpPeer& peer, const char* stopAt, const std::function<bool(CSembrix&)>& work,
+  // stopAt (ReceivedLike), and goes on after meanwhile, once a server that
+  // forgets idle connections has forgotten its own. 0 when the work
+  // succeeded, 1 when it did not, anything else when it could not run;
+  // told: its boxes.
+  int StoppedAndGoingOn(const CFtpPeer& peer, const std::string& stopAt, const std::function<bool(CSembrix&)>& work,
                         const std::function<void()>& meanwhile, std::string& told) {
     const CString home = MakeTempFolder("stopped_home");
     const pid_t other = fork();
@@ -123,8 +141,11 @@ protected:
       for (const std::string& line : MessageBoxLines()) lines += line + "\n";
       _exit(!WriteBytes(JoinPath(home, "told.txt"), lines) ? 2 : done ? 0 : 1);
     }
-    for (int wait = 0; !Received(peer, stopAt) && wait < 10000; ++wait) usleep(1000);
+    for (int wait = 0; !ReceivedLike(peer, stopAt) && wait < 10000; ++wait) usleep(1000);
+    const auto stopped = std::chrono::steady_clock::now();
     if (kill(other, SIGSTOP) == 0) meanwhile();
+    const auto forgotten = std::chrono::duration<double>(options.forgetIdle + 0.5);
+    while (options.forgetIdle > 0 && std::chrono::steady_clock::now() - stopped < forgotten) usleep(10000);
     int status = 0;
     if (kill(other, SIGCONT) != 0 || waitpid(other, &status, 0) != other || !WIFEXITED(status)) return -1;
     told = ReadBytes(JoinPath(home, "told.txt"));
@@ -284,12 +305,24 @@ std::string Unsettled(const std::string& cause) {
          "upload is completed or undone the next time Quorvane logs on to the FTP site.";
 }
 
+// What a log-on tells that could not list the folder to look for a
+// replacement cut short.
+std::string Unlisted(const std::string& cause) {
+  return "Info: Quorvane could not see which files are in the web data folder on the FTP site, so it cannot tell "
+         "whether an earlier upload there was cut short.\n\n" +
+         cause +
+         ".\n\nSo that earlier and newer files are not read together, nothing of the online copy was read. Quorvane "
+         "looks again the next time it logs on to the FTP site.";
+}
+
+const char kRefused[] = "The FTP site refused to ";
+
 struct RefusedStep {
   const char* name;
-  const char* refused;  // the command the server refuses, or ends at when its name ends in "!"
-  std::string step;     // as the leader is told
+  std::vector<std::string> refused;  // commands the server refuses ("RNTO:2"), or ends at ("RNTO:3!")
+  std::string told;                  // the first log-on's box; none when it settled at once
   Folder before;
-  Folder left;   // what the refused log-on leaves
+  Folder left;   // what the first log-on leaves
   Folder after;  // what the next log-on settles
 };
 
@@ -305,68 +338,112 @@ Folder CutAtItsFirstRename(const char* archive = "newA.") {
           {"QV4DataPhoto.bak.new", "newP."}};
 }
 
-// The settling's renames in turn (QV4Data.bak aside and in, QV4Archive.bak,
-// QV4DataPhoto.bak, or the list that sends the earlier set back) and its
-// removals, each refused once, or the server ending at one: the log-on
-// fails, told which step; the folder keeps every copy and the list, so that
-// the next log-on finishes the settling the same way, one whole set.
-TEST_F(SembrixReplace, ASettlingStepTheServerRefusesIsToldAndTheNextLogOnFinishesIt) {
+// The folder with changes: a file's content, or removed when empty.
+Folder With(Folder folder, const Folder& changes) {
+  for (const auto& [name, content] : changes)
+    if (content.empty())
+      folder.erase(name);
+    else
+      folder[name] = content;
+  return folder;
+}
+
+// Each step of the settling in turn refused once, or the server ending at
+// one: its listings (the first, also once the new data are in, and the one
+// under the guard), the guard, the list's read, the sizes of the new copies,
+// every rename (QV4Data.bak, QV4Archive.bak and QV4DataPhoto.bak aside and
+// in, the list that sends the earlier set back, the put-back's) and every
+// removal. The first log-on either settles one whole set at once (a step
+// tried again on a new connection) or fails, told which step and why,
+// reading nothing; the folder keeps every copy and the list, so that the
+// next log-on finishes the settling the same way, one whole set with nothing
+// beside it.
+TEST_F(SembrixReplace, ASettlingStepThatFailsIsToldAndTheNextLogOnFinishesIt) {
   REQUIRE_FTP_PEER();
   const Folder fresh = {{"QV4Archive.bak", "newA."}, {"QV4Data.bak", "newD."}, {"QV4DataPhoto.bak", "newP."}};
   const Folder earlier = {{"QV4Archive.bak", "oldA."}, {"QV4Data.bak", "oldD."}, {"QV4DataPhoto.bak", "oldP."}};
-  const auto with = [](Folder folder, const Folder& changes) {
-    for (const auto& [name, content] : changes)
-      if (content.empty())
-        folder.erase(name);
-      else
-        folder[name] = content;
-    return folder;
-  };
-  const Folder dataIn = with(CutAtItsFirstRename(),
-                             {{"QV4Data.bak.old", "oldD."}, {"QV4Data.bak", "newD."}, {"QV4Data.bak.new", ""}});
-  const Folder archiveIn = with(dataIn, {{"QV4Archive.bak.old", "oldA."}, {"QV4Archive.bak", "newA."},
+  const Folder cut = CutAtItsFirstRename();
+  const Folder dataIn = With(cut, {{"QV4Data.bak.old", "oldD."}, {"QV4Data.bak", "newD."}, {"QV4Data.bak.new", ""}});
+  const Folder archiveIn = With(dataIn, {{"QV4Archive.bak.old", "oldA."}, {"QV4Archive.bak", "newA."},
                                          {"QV4Archive.bak.new", ""}});
-  const Folder allIn = with(archiveIn, {{"QV4DataPhoto.bak.old", "oldP."}, {"QV4DataPhoto.bak", "newP."},
+  const Folder allIn = With(archiveIn, {{"QV4DataPhoto.bak.old", "oldP."}, {"QV4DataPhoto.bak", "newP."},
                                         {"QV4DataPhoto.bak.new", ""}});
+  // The new data in, the new archive not whole: the earlier set goes back.
+  const Folder goingBack = With(dataIn, {{"QV4Archive.bak.new", "ne"}});
+  const Folder putBack = With(goingBack, {{"restoring.zel", goingBack.at("replacing.zel")}, {"replacing.zel", ""}});
+  const std::string listing = "list the files in the web data folder";
   const RefusedStep steps[] = {
-      {"the data aside", "RNTO:1", "rename QV4Data.bak to QV4Data.bak.old", CutAtItsFirstRename(),
-       CutAtItsFirstRename(), fresh},
-      {"the new data in", "RNTO:2", "rename QV4Data.bak.new to QV4Data.bak", CutAtItsFirstRename(),
-       with(CutAtItsFirstRename(), {{"QV4Data.bak.old", "oldD."}, {"QV4Data.bak", ""}}), fresh},
-      {"the archives aside", "RNTO:3", "rename QV4Archive.bak to QV4Archive.bak.old", CutAtItsFirstRename(), dataIn,
-       fresh},
-      {"the pictures aside", "RNTO:5", "rename QV4DataPhoto.bak to QV4DataPhoto.bak.old", CutAtItsFirstRename(),
-       archiveIn, fresh},
-      {"an earlier copy's removal", "DELE:1", "delete QV4Data.bak.old", CutAtItsFirstRename(), allIn, fresh},
-      {"the list's removal", "DELE:4", "delete replacing.zel", CutAtItsFirstRename(),
-       with(fresh, {{"replacing.zel", CutAtItsFirstRename().at("replacing.zel")}}), fresh},
-      {"the list that sends the earlier set back", "RNTO:1", "rename replacing.zel to restoring.zel",
-       CutAtItsFirstRename("ne"), CutAtItsFirstRename("ne"), earlier},
-      {"the server ending at the archives' rename", "RNTO:3!", "rename QV4Archive.bak to QV4Archive.bak.old",
-       CutAtItsFirstRename(), dataIn, fresh},
+      {"the first listing, once", {"NLST:1"}, "", cut, fresh, fresh},
+      {"the first listing, twice", {"NLST:1", "NLST:2"}, Unlisted(kRefused + listing), cut, cut, fresh},
+      {"the first listing after the new data went in", {"NLST:1", "NLST:2"}, Unlisted(kRefused + listing), dataIn,
+       dataIn, fresh},
+      {"the guard", {"MKD:1"}, "", cut, fresh, fresh},
+      {"the listing under the guard", {"NLST:2"}, Unsettled(kRefused + listing), cut, cut, fresh},
+      {"the list's read", {"RETR:1"}, "", cut, fresh, fresh},
+      {"the size of a new copy", {"SIZE:2"}, Unsettled(kRefused + std::string("tell the size of QV4Data.bak.new")),
+       cut, cut, fresh},
+      {"the data aside", {"RNTO:1"}, Unsettled(kRefused + std::string("rename QV4Data.bak to QV4Data.bak.old")), cut,
+       cut, fresh},
+      {"the new data in", {"RNTO:2"}, Unsettled(kRefused + std::string("rename QV4Data.bak.new to QV4Data.bak")), cut,
+       With(cut, {{"QV4Data.bak.old", "oldD."}, {"QV4Data.bak", ""}}), fresh},
+      {"the archives aside", {"RNTO:3"},
+       Unsettled(kRefused + std::string("rename QV4Archive.bak to QV4Archive.bak.old")), cut, dataIn, fresh},
+      {"the new archives in", {"RNTO:4"},
+       Unsettled(kRefused + std::string("rename QV4Archive.bak.new to QV4Archive.bak")), cut,
+       With(dataIn, {{"QV4Archive.bak.old", "oldA."}, {"QV4Archive.bak", ""}}), fresh},
+      {"the pictures aside", {"RNTO:5"},
+       Unsettled(kRefused + std::string("rename QV4DataPhoto.bak to QV4DataPhoto.bak.old")), cut, archiveIn, fresh},
+      {"the new pictures in", {"RNTO:6"},
+       Unsettled(kRefused + std::string("rename QV4DataPhoto.bak.new to QV4DataPhoto.bak")), cut,
+       With(archiveIn, {{"QV4DataPhoto.bak.old", "oldP."}, {"QV4DataPhoto.bak", ""}}), fresh},
+      {"the earlier data's removal", {"DELE:1"}, Unsettled(kRefused + std::string("delete QV4Data.bak.old")), cut,
+       allIn, fresh},
+      {"the earlier archives' removal", {"DELE:2"}, Unsettled(kRefused + std::string("delete QV4Archive.bak.old")),
+       cut, With(allIn, {{"QV4Data.bak.old", ""}}), fresh},
+      {"the earlier pictures' removal", {"DELE:3"},
+       Unsettled(kRefused + std::string("delete QV4DataPhoto.bak.old")), cut,
+       With(allIn, {{"QV4Data.bak.old", ""}, {"QV4Archive.bak.old", ""}}), fresh},
+      {"the list's removal", {"DELE:4"}, Unsettled(kRefused + std::string("delete replacing.zel")), cut,
+       With(fresh, {{"replacing.zel", cut.at("replacing.zel")}}), fresh},
+      {"the list that sends the earlier set back", {"RNTO:1"},
+       Unsettled(kRefused + std::string("rename replacing.zel to restoring.zel")), CutAtItsFirstRename("ne"),
+       CutAtItsFirstRename("ne"), earlier},
+      {"the put-back's removal of the new data", {"DELE:1"}, Unsettled(kRefused + std::string("delete QV4Data.bak")),
+       goingBack, putBack, earlier},
+      {"the put-back's rename of the earlier data", {"RNTO:2"},
+       Unsettled(kRefused + std::string("rename QV4Data.bak.old to QV4Data.bak")), goingBack,
+       With(putBack, {{"QV4Data.bak", ""}}), earlier},
+      {"the server ending at the archives' rename", {"RNTO:3!"},
+       Unsettled("The FTP site stopped answering when asked to rename QV4Archive.bak to QV4Archive.bak.old"), cut,
+       dataIn, fresh},
+      {"the server ending at the earlier archives' removal", {"DELE:2!"},
+       Unsettled("The FTP site stopped answering when asked to delete QV4Archive.bak.old"), cut,
+       With(allIn, {{"QV4Data.bak.old", ""}}), fresh},
   };
   // The guard a server that ended leaves has no holder: a second tells.
   SetSembrixGuardSilence(1);
   for (const RefusedStep& c : steps) {
     SCOPED_TRACE(c.name);
-    std::string refused = c.refused;
-    const bool ends = refused.back() == '!';
-    if (ends) refused.pop_back();
     PeerOptions faults = options;
-    (ends ? faults.fatal : faults.refused) = {refused};
+    bool ends = false;
+    for (std::string refused : c.refused) {
+      ends = refused.back() == '!';
+      if (ends) refused.pop_back();
+      (ends ? faults.fatal : faults.refused).push_back(refused);
+    }
     CFtpPeer peer;
     ASSERT_TRUE(peer.Start(faults));
     Place(peer, c.before);
     RecordedMessageBoxes().clear();
+    const bool settledAtOnce = c.told.empty();
     {
       CSembrix sembrix(nullptr, "");
-      EXPECT_FALSE(LogOn(sembrix, peer));
-      EXPECT_TRUE(sembrix.SettlingLeft());
-      EXPECT_FALSE(sembrix.Connected()) << "nothing read";
+      EXPECT_EQ(LogOn(sembrix, peer), settledAtOnce);
+      EXPECT_EQ(sembrix.SettlingLeft(), !settledAtOnce);
+      EXPECT_EQ(sembrix.Connected(), settledAtOnce) << "nothing read after a failed step";
+      sembrix.Logoff(false);
     }
-    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{Unsettled(
-                                     (ends ? "The FTP site stopped answering when asked to " : "The FTP site refused to ") +
-                                     c.step)});
+    EXPECT_EQ(MessageBoxLines(), settledAtOnce ? std::vector<std::string>{} : std::vector<std::string>{c.told});
     Folder left = Found(peer);
     if (ends) {
       EXPECT_EQ(left.count(kGuard), 1u) << "the guard the cut connection could not give back";
@@ -517,17 +594,96 @@ TEST_F(SembrixReplace, ALogOnWaitsForTheGuardWhileItsHolderRenamesOnASlowServer)
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
 }
 
+struct StopCase {
+  const char* name;
+  std::string stopAt;  // the command the stopped computer waits for (ReceivedLike)
+  bool forgotten;      // the server forgets its connection meanwhile
+  bool newerSince = false;  // another upload replaced the data after the other home's log-on
+};
+
 // A leader's exit puts the data and the pictures in place on a server that
-// carries out each RNTO late, and his computer stops (goes to sleep) in the
-// first rename. Another home's log-on, past the wait, takes the guard over
-// and puts the new set in, whole at once. The leader's computer goes on: it
-// renames and removes nothing more, finds its set in place and says what
-// happened.
+// carries out each RNTO late, and his computer stops (goes to sleep) in one
+// of its renames, its connection forgotten or kept meanwhile. Another home's
+// log-on, past the wait, takes the guard over and puts the new set in, whole
+// at once. The leader's computer goes on: its mark is looked for before
+// anything else (on a new connection when its renewal was not answered), it
+// renames and removes nothing more, finds its set in place and says so once;
+// when a newer upload replaced it since, it tells nothing itself and leaves
+// the words to the box its caller shows about what was not uploaded.
 TEST_F(SembrixReplace, AHolderStoppedPastTheWaitChangesNothingMoreAndIsTold) {
   REQUIRE_FTP_PEER();
+  const StopCase stops[] = {
+      {"the earlier data aside, its connection kept", "RNTO QV4Data.bak.old", false},
+      {"the earlier data aside", "RNTO QV4Data.bak.old", true},
+      {"the new data in", "RNTO QV4Data.bak", true},
+      {"the earlier pictures aside", "RNTO QV4DataPhoto.bak.old", true},
+      {"the new pictures in", "RNTO QV4DataPhoto.bak", true},
+      {"the new data in, a newer upload in place since", "RNTO QV4Data.bak", true, true},
+  };
+  const char kNewer[] = "a newer upload's data";
   options.slowed = {"RNTO:0.5"};
   // Its holder is stopped: a second of stillness tells.
   SetSembrixGuardSilence(1);
+  const Folder whole = {{"QV4Data.bak", "newD."}, {"QV4DataPhoto.bak", "newP."}};
+  for (const StopCase& c : stops) {
+    SCOPED_TRACE(c.name);
+    options.forgetIdle = c.forgotten ? kForgotten : 0;
+    CFtpPeer peer;
+    ASSERT_TRUE(peer.Start(options));
+    Place(peer, {{"QV4Data.bak", "oldD."}, {"QV4DataPhoto.bak", "oldP."}});
+    RecordedMessageBoxes().clear();
+    size_t before = 0;
+    std::string told;
+    const int placed = StoppedAndGoingOn(
+        peer, c.stopAt,
+        [&whole](CSembrix& leader) {
+          for (const auto& [name, content] : whole)
+            if (!WriteBytes(JoinPath(CSembrix::TempFolder(), name.c_str()), content) ||
+                !leader.Send(name.c_str(), ""))
+              return false;
+          if (leader.ReplaceSet({"QV4Data.bak", "QV4DataPhoto.bak"})) return true;
+          // As the exit's box about what was not uploaded says it.
+          Message(leader.TakenOver(), "Not uploaded");
+          return false;
+        },
+        [&] {
+          LogOnAndOff(peer);
+          EXPECT_EQ(Found(peer), whole) << "the new set whole at once";
+          EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+          if (c.newerSince) ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "QV4Data.bak"), kNewer));
+          before = peer.Commands().size();
+        },
+        told);
+    EXPECT_EQ(placed, c.newerSince ? 1 : 0) << "the set in place";
+    EXPECT_EQ(told,
+              c.newerSince
+                  ? "Not uploaded: This computer did not answer for a while (it may have been asleep) while Quorvane "
+                    "was putting your upload in place, and another leader's Quorvane took the work over meanwhile; "
+                    "your upload is not the copy on the FTP site now.\n"
+                  : "Info: This computer did not answer for a while (it may have been asleep) while Quorvane was "
+                    "putting your upload in place, and another leader's Quorvane took the work over meanwhile. So "
+                    "that nobody's work is changed, Quorvane stopped and changed nothing more on the FTP site.\n\n"
+                    "Your upload is in place on the FTP site all the same: the other leader's Quorvane completed "
+                    "it.\n");
+    const std::vector<std::string> commands = peer.Commands();
+    for (size_t i = before; i < commands.size(); ++i)
+      for (const char* verb : {"RNFR", "RNTO", "DELE", "STOR"})
+        EXPECT_NE(commands[i].rfind(verb, 0), 0u) << commands[i] << ": changed after its guard was taken over";
+    EXPECT_EQ(Found(peer), c.newerSince ? With(whole, {{"QV4Data.bak", kNewer}}) : whole);
+  }
+}
+
+// A leader's computer sleeps a moment in a rename of his exit's upload, and
+// the server forgets its connection meanwhile; nobody else logs on. Its
+// renewal goes unanswered: the holder finds its mark on a new connection,
+// goes on and puts the set in place, telling nothing, and gives the guard
+// back whole.
+TEST_F(SembrixReplace, AHolderWhoseRenewalGoesUnansweredFindsItsMarkAndGoesOn) {
+  REQUIRE_FTP_PEER();
+  options.slowed = {"RNTO:0.5"};
+  options.forgetIdle = kForgotten;
+  // Far beyond the stop: nobody takes the guard over.
+  SetSembrixGuardSilence(60);
   CFtpPeer peer;
   ASSERT_TRUE(peer.Start(options));
   Place(peer, {{"QV4Data.bak", "oldD."}, {"QV4DataPhoto.bak", "oldP."}});
@@ -535,31 +691,23 @@ TEST_F(SembrixReplace, AHolderStoppedPastTheWaitChangesNothingMoreAndIsTold) {
   size_t before = 0;
   std::string told;
   const int placed = StoppedAndGoingOn(
-      peer, "RNTO QV4Data.bak.old",
+      peer, "RNTO QV4Data.bak",
       [&whole](CSembrix& leader) {
         for (const auto& [name, content] : whole)
           if (!WriteBytes(JoinPath(CSembrix::TempFolder(), name.c_str()), content) || !leader.Send(name.c_str(), ""))
             return false;
         return leader.ReplaceSet({"QV4Data.bak", "QV4DataPhoto.bak"});
       },
-      [&] {
-        LogOnAndOff(peer);
-        EXPECT_EQ(Found(peer), whole) << "the new set whole at once";
-        EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
-        before = peer.Commands().size();
-      },
-      told);
-  EXPECT_EQ(placed, 0) << "the set in place";
-  EXPECT_EQ(told,
-            "Info: This computer did not answer for a while (it may have been asleep) while Quorvane was putting your "
-            "upload in place, and another leader's Quorvane took the work over meanwhile. So that nobody's work is "
-            "changed, Quorvane stopped and changed nothing more on the FTP site.\n\nYour upload is in place on the "
-            "FTP site all the same: the other leader's Quorvane completed it.\n");
+      [&] { before = peer.Commands().size(); }, told);
+  EXPECT_EQ(placed, 0);
+  EXPECT_EQ(told, "");
+  EXPECT_EQ(Found(peer), whole) << "nothing beside it, no guard left";
   const std::vector<std::string> commands = peer.Commands();
-  for (size_t i = before; i < commands.size(); ++i)
-    for (const char* verb : {"RNFR", "RNTO", "DELE", "STOR"})
-      EXPECT_NE(commands[i].rfind(verb, 0), 0u) << commands[i] << ": changed after its guard was taken over";
-  EXPECT_EQ(Found(peer), whole);
+  const auto looked = std::find(commands.begin() + static_cast<long>(before), commands.end(),
+                                std::string("NLST"));
+  const auto changed = std::find_if(commands.begin() + static_cast<long>(before), commands.end(),
+                                    [](const std::string& command) { return command.rfind("RNFR", 0) == 0; });
+  EXPECT_TRUE(looked < changed) << "its mark looked for before its next rename";
 }
 
 // A lock take killed while the server held its store of the record: its
@@ -592,36 +740,63 @@ TEST_F(SembrixReplace, AGuardLeftByAKilledLockTakeIsTakenOverOnceItsMarkStoodSti
   EXPECT_FALSE(another.LockFiles("Lee Scouter", "lee@example.org", "555-0202")) << "never two holders";
 }
 
-// A lock take whose computer stops once its record is stored, on a server
-// that answers each SIZE late. Another leader's take, past the wait, takes
-// the guard over and the lock. The stopped take goes on: it renames nothing,
-// so the lock stays the other leader's, and its leader is told.
+// A lock take whose computer stops in its store, in the size check after
+// it or in its first rename, on a server that carries that command out late
+// and forgets the connection meanwhile (or keeps it). Another leader's take,
+// past the wait, takes the guard over and the lock, removing the record the
+// stopped take stored under its own name. The stopped take goes on: whatever
+// it still stores fills only its own file, it renames nothing, so the lock
+// stays the other leader's, and its leader is told; his next take finds the
+// lock held.
 TEST_F(SembrixReplace, ALockTakeStoppedPastTheWaitTakesNothingAndIsTold) {
   REQUIRE_FTP_PEER();
-  options.slowed = {"SIZE:0.5"};
+  struct TakeStop {
+    StopCase stop;
+    const char* slowed;
+  };
+  const TakeStop stops[] = {
+      {{"in the size check, its connection kept", "SIZE status.zel.*", false}, "SIZE:0.5"},
+      {{"in the size check", "SIZE status.zel.*", true}, "SIZE:0.5"},
+      {{"in its store", "STOR status.zel.*", true}, "STOR:0.5"},
+      {{"in its first rename", "RNTO status.zel.old", true}, "RNTO:0.5"},
+  };
   // Its holder is stopped: a second of stillness tells.
   SetSembrixGuardSilence(1);
-  CFtpPeer peer;
-  ASSERT_TRUE(peer.Start(options));
-  Place(peer, {{"status.zel", std::string(sizeof(SEMBRIX_STATUS), '\0')}});  // released
-  std::string told;
-  const int taken = StoppedAndGoingOn(
-      peer, "SIZE status.zel.new",
-      [](CSembrix& lee) { return lee.LockFiles("Lee Scouter", "lee@example.org", "555-0202"); },
-      [&] {
-        CSembrix pat(nullptr, "Leader Pat");
-        ASSERT_TRUE(LogOn(pat, peer));
-        EXPECT_TRUE(pat.LockFiles("Pat Leader", "pat@example.org", "555-0101"));
-        EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
-      },
-      told);
-  EXPECT_EQ(taken, 1) << "not taken";
-  EXPECT_EQ(told,
-            "Info: This computer did not answer for a while (it may have been asleep) while Quorvane was taking the "
-            "lock on the Sembrix database, and another leader's Quorvane took the work over meanwhile. So that "
-            "nobody's work is changed, Quorvane stopped and changed nothing more on the FTP site.\n");
-  EXPECT_EQ(std::string(ReadBytes(JoinPath(peer.Root(), "status.zel")).c_str() + 1), "Pat Leader") << "one holder";
-  EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"});
+  for (const TakeStop& c : stops) {
+    SCOPED_TRACE(c.stop.name);
+    options.slowed = {c.slowed};
+    options.forgetIdle = c.stop.forgotten ? kForgotten : 0;
+    CFtpPeer peer;
+    ASSERT_TRUE(peer.Start(options));
+    Place(peer, {{"status.zel", std::string(sizeof(SEMBRIX_STATUS), '\0')}});  // released
+    RecordedMessageBoxes().clear();
+    std::string told;
+    const int taken = StoppedAndGoingOn(
+        peer, c.stop.stopAt,
+        [](CSembrix& lee) { return lee.LockFiles("Lee Scouter", "lee@example.org", "555-0202"); },
+        [&] {
+          CSembrix pat(nullptr, "Leader Pat");
+          ASSERT_TRUE(LogOn(pat, peer));
+          EXPECT_TRUE(pat.LockFiles("Pat Leader", "pat@example.org", "555-0101"));
+          EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+        },
+        told);
+    EXPECT_EQ(taken, 1) << "not taken";
+    EXPECT_EQ(told,
+              "Info: This computer did not answer for a while (it may have been asleep) while Quorvane was taking "
+              "the lock on the Sembrix database, and another leader's Quorvane took the work over meanwhile. So that "
+              "nobody's work is changed, Quorvane stopped and changed nothing more on the FTP site.\n");
+    EXPECT_EQ(std::string(ReadBytes(JoinPath(peer.Root(), "status.zel")).c_str() + 1), "Pat Leader") << "one holder";
+
+    // Its log-on removes the record the stopped rename put aside, if Pat's
+    // take came after it.
+    CSembrix again(nullptr, "Leader Lee");
+    ASSERT_TRUE(LogOn(again, peer));
+    EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"}) << "no take's record left beside it";
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(again.LockFiles("Lee Scouter", "lee@example.org", "555-0202")) << "never two holders";
+    again.Logoff(false);
+  }
 }
 
 }  // namespace
