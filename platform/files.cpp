@@ -496,10 +496,17 @@ bool ReplacementFile::Open(const char* target, LINKED_TARGET linked) {
     temp_.Empty();
     return Fail();
   }
-  // Only a file's permissions carry over: a pipe or device made by anyone
-  // says nothing about who may read the program's file.
+  // Only a file's group and permissions carry over: a pipe or device made
+  // by anyone says nothing about who may read the program's file. The group
+  // first, as a change of group may clear rights; another account's file
+  // stays the group's even where this account's own group is another. Root
+  // keeps the owner too. A group this account is not in is refused, and the
+  // rights still follow.
   struct stat old {};
-  if (::stat(target_, &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd_, old.st_mode & 07777) != 0) return Fail();
+  if (::stat(target_, &old) != 0 || !S_ISREG(old.st_mode)) return true;
+  if (old.st_gid != ::getegid() || (::geteuid() == 0 && old.st_uid != 0))
+    (void)!::fchown(fd_, ::geteuid() == 0 ? old.st_uid : static_cast<uid_t>(-1), old.st_gid);
+  if (::fchmod(fd_, old.st_mode & 07777) != 0) return Fail();
   return true;
 }
 

@@ -130,6 +130,58 @@ TEST(Files, AtomicWriteKeepsPermissionsAndSymbolicLinks) {
   EXPECT_EQ(ReadBytes(target), "through");
 }
 
+// A leader's account, of its own primary group, re-makes files that its
+// unit's group shares in a folder without the setgid bit: each keeps the
+// group and rights of the file it replaces, so the other leader still opens
+// it; as root it keeps the owner too.
+TEST(Files, AReplacedFileKeepsTheGroupAndRightsOfTheOneItReplaces) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the files are re-made as another account";
+  constexpr gid_t kUnit = 1500;
+  constexpr uid_t kFirst = 1001, kSecond = 1002;
+  ASSERT_EQ(chmod(TestHome(), 0755), 0);
+  const CString folder = MakeTempFolder("group-files");
+  ASSERT_EQ(chown(folder, kFirst, kUnit), 0);
+  ASSERT_EQ(chmod(folder, 0775), 0);
+  const struct {
+    const char* name;
+    uid_t owner;
+    mode_t rights;
+  } files[] = {{"ScoutIndex.qv4", kFirst, 0660}, {"POCIndex.qv4", kSecond, 0640}, {"DBAccess.qv4", 0, 0660}};
+  for (const auto& f : files) {
+    const CString path = JoinPath(folder, f.name);
+    ASSERT_TRUE(WriteBytes(path, "old"));
+    ASSERT_EQ(chown(path, f.owner, kUnit), 0);
+    ASSERT_EQ(chmod(path, f.rights), 0);
+  }
+  EXPECT_EQ(WaitForAccount(StartAsMember(kFirst, kUnit, [&] {
+              umask(077);
+              int failed = 0;
+              for (const auto& f : files) failed += WriteFileAtomically(JoinPath(folder, f.name), "new", 3) ? 0 : 1;
+              return failed;
+            })),
+            0);
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    struct stat st {};
+    ASSERT_EQ(stat(JoinPath(folder, f.name), &st), 0);
+    EXPECT_EQ(st.st_gid, kUnit);
+    EXPECT_EQ(st.st_mode & 07777, f.rights);
+    EXPECT_EQ(st.st_uid, kFirst);
+  }
+  EXPECT_EQ(WaitForAccount(StartAsMember(kSecond, kUnit, [&] {
+              return ReadBytes(JoinPath(folder, "ScoutIndex.qv4")) == "new" ? 0 : 1;
+            })),
+            0);
+  // Root re-makes a leader's file as that leader's.
+  const CString index = JoinPath(folder, "ScoutIndex.qv4");
+  ASSERT_TRUE(WriteFileAtomically(index, "root", 4));
+  struct stat st {};
+  ASSERT_EQ(stat(index, &st), 0);
+  EXPECT_EQ(st.st_uid, kFirst);
+  EXPECT_EQ(st.st_gid, kUnit);
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
+}
+
 mode_t ModeOf(const char* path) {
   struct stat st {};
   return stat(path, &st) == 0 ? st.st_mode & 07777 : 0;
