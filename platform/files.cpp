@@ -317,14 +317,40 @@ bool IsPlainFile(const char* path) {
   return ::lstat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool SharedByGroup(const struct stat& folder) {
+  return S_ISDIR(folder.st_mode) && (folder.st_mode & S_ISGID) && (folder.st_mode & S_IWGRP);
+}
+
+void ShareNewFolderAt(int parentFd, const char* name) {
+  struct stat parent {};
+  if (::fstat(parentFd, &parent) == 0 && SharedByGroup(parent))
+    (void)::fchmodat(parentFd, name, kSharedFolderRights, AT_SYMLINK_NOFOLLOW);
+}
+
+namespace {
+
+// A folder just made at path, shared as its parent asks.
+bool SharedAsParent(const char* path) {
+  const fs::path folder(path);
+  const std::string parent = folder.has_parent_path() ? folder.parent_path().string() : std::string(".");
+  const int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ShareNewFolderAt(fd, folder.filename().c_str());
+    ::close(fd);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CreateFolder(const char* path) {
   // Most folders asked for exist already or lack only their last part: the
   // parents are made only when the folder itself cannot be.
-  if (::mkdir(path, 0700) == 0) return true;
+  if (::mkdir(path, 0700) == 0) return SharedAsParent(path);
   if (errno == ENOENT) {
     const fs::path parent = fs::path(path).parent_path();
     if (parent.empty() || parent == fs::path(path) || !CreateFolder(parent.c_str())) return false;
-    if (::mkdir(path, 0700) == 0) return true;
+    if (::mkdir(path, 0700) == 0) return SharedAsParent(path);
   }
   return errno == EEXIST && FolderExists(path);
 }
@@ -503,7 +529,15 @@ bool ReplacementFile::Open(const char* target, LINKED_TARGET linked) {
   // keeps the owner too. A group this account is not in is refused, and the
   // rights still follow.
   struct stat old {};
-  if (::stat(target_, &old) != 0 || !S_ISREG(old.st_mode)) return true;
+  if (::stat(target_, &old) != 0 || !S_ISREG(old.st_mode)) {
+    // A new file in a folder a group shares is the group's to use.
+    struct stat folder {};
+    const CString holder = PathFolder(target_);
+    if (::stat(holder.IsEmpty() ? "." : holder.GetString(), &folder) == 0 && SharedByGroup(folder) &&
+        ::fchmod(fd_, kSharedFileRights) != 0)
+      return Fail();
+    return true;
+  }
   if (old.st_gid != ::getegid() || (::geteuid() == 0 && old.st_uid != 0))
     (void)!::fchown(fd_, ::geteuid() == 0 ? old.st_uid : static_cast<uid_t>(-1), old.st_gid);
   if (::fchmod(fd_, old.st_mode & 07777) != 0) return Fail();

@@ -1,5 +1,7 @@
 // Files: CFile, CStdioFile, CFileFind and the free functions the code uses.
 #pragma once
+#include <sys/types.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -121,9 +123,20 @@ int OpenPlainFile(const char* path);
 int OpenPlainFileAt(int folderFd, const char* name, bool followLinks);
 // The same as a stream (mode "rb" or "r").
 FILE* OpenPlainFileStream(const char* path, const char* mode = "rb");
-// Creates the folder and any missing parents, private to the user (0700);
-// folders that exist keep their permissions.
+// Creates the folder and any missing parents, private to the user (0700)
+// unless a folder a group shares holds them; folders that exist keep their
+// permissions.
 bool CreateFolder(const char* path);
+// New files and folders are private (0600, 0700), but in a folder a group
+// shares (setgid and group-writable) they are the group's to use as their
+// maker does (0660, 2770), whatever the maker's umask: CreateFolder,
+// ShareNewFolderAt and a new file of ReplacementFile give them so.
+constexpr mode_t kSharedFileRights = 0660, kSharedFolderRights = 02770;
+struct stat;
+bool SharedByGroup(const struct stat& folder);
+// Gives the folder name just made in the folder open as parentFd the
+// rights its parent asks for.
+void ShareNewFolderAt(int parentFd, const char* name);
 // One of the programs' own work folders, made when missing (with its
 // parents, 0700), never reached through a link: a link in its place goes as a
 // link and what it points to stays untouched. Something else there (a file,

@@ -97,12 +97,6 @@ std::string MarkerPath(const char* name, const char* suffix, const char* scope =
   return folder + "/" + safe + fingerprint + suffix;
 }
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The rights of a lock file: every account that may enter the folder may
 // open it, so that each sees whoever holds it; its group may write it too,
 // which a lock over the network asks of an exclusive lock. The file is

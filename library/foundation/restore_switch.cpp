@@ -192,8 +192,10 @@ bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records
   for (const SWITCH_RECORD& r : records) {
     if (r.kind != 'D') continue;
     CFd parent(OpenFolderBelow(targetFd, FolderOf(r.path), false));
-    if (!parent.ok() || !DiskStep("make folder") ||
-        (::mkdirat(parent.get(), LeafOf(r.path).c_str(), 0700) != 0 && errno != EEXIST))
+    if (!parent.ok() || !DiskStep("make folder")) return fail(r.path);
+    if (::mkdirat(parent.get(), LeafOf(r.path).c_str(), 0700) == 0)
+      ShareNewFolderAt(parent.get(), LeafOf(r.path).c_str());
+    else if (errno != EEXIST)
       return fail(r.path);
     touched.insert(FolderOf(r.path));
   }

@@ -187,6 +187,30 @@ mode_t ModeOf(const char* path) {
   return stat(path, &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
+// In a folder a group shares (setgid, group-writable) what is made new is
+// the group's to use, whatever the maker's umask; what is replaced keeps its
+// rights; a private folder below keeps its own private.
+TEST(Files, NewFilesAndFoldersInAFolderAGroupSharesAreTheGroups) {
+  const mode_t before = umask(077);
+  const CString shared = MakeTempFolder("group-shared");
+  ASSERT_EQ(chmod(shared, 02775), 0);
+  const CString nested = JoinPath(shared, "Data/Archive 1");
+  const bool made = CreateFolder(nested);
+  const bool written = WriteFileAtomically(JoinPath(shared, "Data/ScoutData.qv4"), "new", 3);
+  const CString kept = JoinPath(shared, "Data/UnitInfo.qv4");
+  WriteBytes(kept, "old");
+  chmod(kept, 0640);
+  const bool keptReplaced = WriteFileAtomically(kept, "new", 3);
+  const CString closed = JoinPath(shared, "Private");
+  const bool closedMade = CreateFolder(closed) && chmod(closed, 0700) == 0 && CreateFolder(JoinPath(closed, "Below"));
+  umask(before);
+  ASSERT_TRUE(made && written && keptReplaced && closedMade);
+  for (const CString& path : {JoinPath(shared, "Data"), nested}) EXPECT_EQ(ModeOf(path), 02770u) << path;
+  EXPECT_EQ(ModeOf(JoinPath(shared, "Data/ScoutData.qv4")), 0660u);
+  EXPECT_EQ(ModeOf(kept), 0640u);
+  EXPECT_EQ(ModeOf(JoinPath(closed, "Below")) & 0777, 0700u);
+}
+
 TEST(Files, NewFilesAndFoldersArePrivateWhateverTheUmask) {
   for (const mode_t mask : {mode_t{022}, mode_t{077}}) {
     SCOPED_TRACE(mask);

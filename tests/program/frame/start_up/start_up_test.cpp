@@ -1215,6 +1215,144 @@ TEST_F(StartUpTest, TwoAccountsOfOneGroupTakeTheSharedDataInTurn) {
   (void)!chown(TestHome(), static_cast<uid_t>(-1), home.st_gid);
 }
 
+// The leaders of one unit: two accounts of its group, each of its own
+// primary group as well.
+constexpr gid_t kLeaders = 1500;
+constexpr uid_t kLeader = 1001, kOtherLeader = 1002;
+
+// Gives the program folder, and the set, its configuration and the
+// preferences below it, to the owner and group with the rights given for
+// folders and for files.
+void SetLeadersRights(uid_t owner, gid_t group, mode_t folders, mode_t files) {
+  namespace fs = std::filesystem;
+  const auto set = [&](const fs::path& entry) {
+    struct stat st {};
+    if (lstat(entry.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return;
+    (void)!lchown(entry.c_str(), owner, group);
+    chmod(entry.c_str(), S_ISDIR(st.st_mode) ? folders : files);
+  };
+  set(TestHome().GetString());
+  for (const char* name : {"Data", "config.zel", "Preferences.zel"}) {
+    const fs::path below = JoinPath(TestHome(), name).GetString();
+    set(below);
+    if (fs::is_directory(below))
+      for (const auto& entry : fs::recursive_directory_iterator(below)) set(entry.path());
+  }
+}
+
+// Whatever rights the leaders' folders give and whatever stands at the lock
+// file's place, while one leader works with the data the other's start
+// stops before it reads or writes anything, the configuration file
+// included, and says the data are in use.
+TEST_F(StartUpTest, WhileOneLeaderWorksWithTheDataTheOthersStartStopsWhateverTheRightsAndTheLocksPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the program is started as two accounts";
+  const struct {
+    const char* setting;
+    mode_t folders, files;
+    void (*change)(const CString& data);
+    int boxesBefore;  // the boxes the refused start shows before it is told
+  } settings[] = {
+      {"folders 2755, files 0660", 02755, 0660, [](const CString&) {}, 0},
+      {"a folder at the lock's place", 02775, 0660,
+       [](const CString& data) { mkdir(JoinPath(data, ".quorvane.lock"), 0700); }, 0},
+      {"a link to nowhere at the lock's place", 02775, 0660,
+       [](const CString& data) { (void)!symlink("/nonexistent/lock", JoinPath(data, ".quorvane.lock")); }, 0},
+      {"the configuration private to the first leader", 02775, 0660,
+       [](const CString&) { chmod(JoinPath(TestHome(), "config.zel"), 0600); }, 2},
+  };
+  struct stat home {};
+  ASSERT_EQ(stat(TestHome(), &home), 0);
+  for (const auto& setting : settings) {
+    SCOPED_TRACE(setting.setting);
+    std::filesystem::remove_all(DataFolder().GetString());
+    MakeDataSet();
+    UsePassword("chief");
+    SetLeadersRights(kLeader, kLeaders, setting.folders, setting.files);
+    setting.change(DataFolder());
+    int opened[2], end[2];
+    ASSERT_EQ(pipe(opened), 0);
+    ASSERT_EQ(pipe(end), 0);
+    const pid_t first = StartAsMember(kLeader, kLeaders, [&] {
+      ExpectLoadingWindow();
+      RunProgram([&](CHeadlessUser& user) {
+        (void)!write(opened[1], "1", 1);
+        char go = 0;
+        (void)!read(end[0], &go, 1);
+        user.Close();
+      });
+      return HasFailure() ? 1 : 0;
+    });
+    ASSERT_GT(first, 0);
+    char said = 0;
+    ASSERT_EQ(read(opened[0], &said, 1), 1);
+    const CString config = JoinPath(TestHome(), "config.zel");
+    const std::string configBytes = ReadBytes(config);
+    // Told last, and ended before it read the unit: 0, else which of these failed.
+    const int boxesBefore = setting.boxesBefore;
+    const int refused = WaitForAccount(StartAsMember(kOtherLeader, kLeaders, [this, boxesBefore] {
+      ClearMessageBoxes();
+      exits = 0;
+      for (int box = 0; box <= boxesBefore; ++box) QueueMessageBoxAnswer(IDOK);
+      RunUntilItCloses();
+      const auto boxes = MessageBoxPairs();
+      const bool told = boxes.size() == static_cast<size_t>(boxesBefore) + 1 &&
+                        boxes.back().second == "Data Files In Use" &&
+                        boxes.back().first.find("in use by another copy") != std::string::npos;
+      return (exits == 1 ? 0 : 1) | (told ? 0 : 2) | (UnitInfo.UnitNumber[0] == '\0' ? 0 : 4);
+    }));
+    EXPECT_EQ(refused, 0);
+    struct stat configStat {};
+    ASSERT_EQ(stat(config, &configStat), 0);
+    EXPECT_EQ(configStat.st_uid, kLeader);
+    EXPECT_EQ(ReadBytes(config), configBytes);
+    (void)!write(end[1], "1", 1);
+    EXPECT_EQ(WaitForAccount(first), 0);
+    for (const int fd : {opened[0], opened[1], end[0], end[1]}) close(fd);
+  }
+  (void)!chown(TestHome(), home.st_uid, home.st_gid);
+  chmod(TestHome(), home.st_mode & 07777);
+}
+
+// Folders the leaders' group may write but without the setgid bit: a start
+// of the first leader, whose own group is another, re-makes files of the
+// set with the group's ownership and rights as they were, so the second
+// leader opens the data and saves to them as before.
+TEST_F(StartUpTest, FilesAStartReMakesKeepTheGroupOfTheLeaders) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the program is started as two accounts";
+  MakeDataSet();
+  UsePassword("chief");
+  struct stat home {};
+  ASSERT_EQ(stat(TestHome(), &home), 0);
+  SetLeadersRights(kLeader, kLeaders, 0775, 0660);
+  const auto before = FolderBytes(DataFolder());
+  for (const auto& [holder, unit] : {std::pair{kLeader, "456"}, std::pair{kOtherLeader, "789"}}) {
+    SCOPED_TRACE(holder);
+    const std::string number = unit;
+    EXPECT_EQ(WaitForAccount(StartAsMember(holder, kLeaders, [this, number] {
+                ClearMessageBoxes();
+                ExpectLoadingWindow();
+                RunProgram([&](CHeadlessUser& user) {
+                  EXPECT_FALSE(DataFilesDamaged);
+                  std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", number.c_str());
+                  user.Close();
+                });
+                EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+                return HasFailure() ? 1 : 0;
+              })),
+              0);
+    for (const auto& [path, bytes] : before) {
+      struct stat st {};
+      ASSERT_EQ(stat(path.c_str(), &st), 0) << path;
+      EXPECT_EQ(st.st_gid, kLeaders) << path;
+      EXPECT_EQ(st.st_mode & 07777, 0660u) << path;
+    }
+  }
+  ASSERT_TRUE(UnitInfo.Read(DataFolder()));
+  EXPECT_STREQ(UnitInfo.UnitNumber, "789");
+  (void)!chown(TestHome(), home.st_uid, home.st_gid);
+  chmod(TestHome(), home.st_mode & 07777);
+}
+
 // ConvertQV (a process of its own) converting, with the program folder's
 // work folders in use: a start on the data it converts into stops by name
 // before it reads or erases anything; a start on other data opens them and
