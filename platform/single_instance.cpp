@@ -97,15 +97,11 @@ std::string MarkerPath(const char* name, const char* suffix, const char* scope =
   return folder + "/" + safe + fingerprint + suffix;
 }
 
-// The rights of a lock file: every account that may enter the folder may
-// open it, so that each sees whoever holds it; its group may write it too,
-// which a lock over the network asks of an exclusive lock. The file is
-// empty: nothing of the data shows through it.
+// The rights of a lock file: every account of the group that may enter the
+// folder may open it to read and write (an exclusive lock over the network
+// asks for both), so that each sees whoever holds it, whoever made it.
 mode_t LockFileRights(mode_t folder) {
-  mode_t rights = S_IRUSR | S_IWUSR;
-  if (folder & S_IXGRP) rights |= S_IRGRP | S_IWGRP;
-  if (folder & S_IXOTH) rights |= S_IROTH;
-  return rights;
+  return (folder & S_IXGRP) ? S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP : S_IRUSR | S_IWUSR;
 }
 
 // A lock file this account made takes the group and rights of its folder,
@@ -428,6 +424,11 @@ bool LockFolder(const char* folder, const char* lockName) {
   const std::string path = canonical + "/" + lockName;
   if (FolderLockReplaced(folder, lockName)) UnlockFolder(folder, lockName);
   if (Markers().count(path)) return true;
+  // A folder this account may not enter holds nothing it could read or
+  // write: its copies agree through a marker of the account's own, and the
+  // start says what is out of reach.
+  struct stat there {};
+  if (lstat(path.c_str(), &there) != 0 && errno == EACCES) return LockFolderMarker(canonical.c_str(), lockName);
   struct stat folderStat {};
   if (stat(canonical.c_str(), &folderStat) != 0) folderStat.st_mode = S_IRWXU;
   const LockResult hold = HoldFolder(canonical);

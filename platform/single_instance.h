@@ -22,14 +22,15 @@ bool CreateInstanceMarker(const char* name);
 // on the folder itself, which every account that may read the folder sees,
 // and one on the file lockName inside it, which copies on other computers
 // sharing the folder see. The file is made whole (beside, then linked in)
-// with the folder's group, open to every account that may enter the folder.
+// with the folder's group, open to every account of that group.
 // True when this process holds it (also from an earlier call, unless the
 // file or folder was replaced since: the new one is taken then). A file that
 // cannot serve (no plain file, closed to this account, not to be made or
 // locked) leaves the claim to the folder's lock alone on a disk of this
 // computer; over the network the claim is refused then, as the program
-// cannot tell whether another copy holds the folder. FolderLockRefusal says
-// why a claim was refused.
+// cannot tell whether another copy holds the folder. A folder this account
+// may not enter is claimed through a marker of its own (LockFolderMarker).
+// FolderLockRefusal says why a claim was refused.
 bool LockFolder(const char* folder, const char* lockName);
 // Takes the user's marker of this name keyed by folder, in the runtime
 // folder, at once or not at all: for what only this user's programs on this

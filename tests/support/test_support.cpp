@@ -72,6 +72,14 @@ pid_t StartAsMember(uid_t uid, gid_t group, const std::function<int()>& body) {
   return StartWithGroups(uid, static_cast<gid_t>(uid), group, body);
 }
 
+CString MakeLeadersFolder(const char* name, mode_t rights) {
+  chmod(TestHome(), 0755);
+  const CString folder = MakeTempFolder(name);
+  (void)!chown(folder, kLeader, kLeaders);
+  chmod(folder, rights);
+  return folder;
+}
+
 int WaitForAccount(pid_t pid) {
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;

@@ -136,24 +136,19 @@ TEST(Files, AtomicWriteKeepsPermissionsAndSymbolicLinks) {
 // it; as root it keeps the owner too.
 TEST(Files, AReplacedFileKeepsTheGroupAndRightsOfTheOneItReplaces) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root: the files are re-made as another account";
-  constexpr gid_t kUnit = 1500;
-  constexpr uid_t kFirst = 1001, kSecond = 1002;
-  ASSERT_EQ(chmod(TestHome(), 0755), 0);
-  const CString folder = MakeTempFolder("group-files");
-  ASSERT_EQ(chown(folder, kFirst, kUnit), 0);
-  ASSERT_EQ(chmod(folder, 0775), 0);
+  const CString folder = MakeLeadersFolder("group-files", 0775);
   const struct {
     const char* name;
     uid_t owner;
     mode_t rights;
-  } files[] = {{"ScoutIndex.qv4", kFirst, 0660}, {"POCIndex.qv4", kSecond, 0640}, {"DBAccess.qv4", 0, 0660}};
+  } files[] = {{"ScoutIndex.qv4", kLeader, 0660}, {"POCIndex.qv4", kOtherLeader, 0640}, {"DBAccess.qv4", 0, 0660}};
   for (const auto& f : files) {
     const CString path = JoinPath(folder, f.name);
     ASSERT_TRUE(WriteBytes(path, "old"));
-    ASSERT_EQ(chown(path, f.owner, kUnit), 0);
+    ASSERT_EQ(chown(path, f.owner, kLeaders), 0);
     ASSERT_EQ(chmod(path, f.rights), 0);
   }
-  EXPECT_EQ(WaitForAccount(StartAsMember(kFirst, kUnit, [&] {
+  EXPECT_EQ(WaitForAccount(StartAsMember(kLeader, kLeaders, [&] {
               umask(077);
               int failed = 0;
               for (const auto& f : files) failed += WriteFileAtomically(JoinPath(folder, f.name), "new", 3) ? 0 : 1;
@@ -164,11 +159,11 @@ TEST(Files, AReplacedFileKeepsTheGroupAndRightsOfTheOneItReplaces) {
     SCOPED_TRACE(f.name);
     struct stat st {};
     ASSERT_EQ(stat(JoinPath(folder, f.name), &st), 0);
-    EXPECT_EQ(st.st_gid, kUnit);
+    EXPECT_EQ(st.st_gid, kLeaders);
     EXPECT_EQ(st.st_mode & 07777, f.rights);
-    EXPECT_EQ(st.st_uid, kFirst);
+    EXPECT_EQ(st.st_uid, kLeader);
   }
-  EXPECT_EQ(WaitForAccount(StartAsMember(kSecond, kUnit, [&] {
+  EXPECT_EQ(WaitForAccount(StartAsMember(kOtherLeader, kLeaders, [&] {
               return ReadBytes(JoinPath(folder, "ScoutIndex.qv4")) == "new" ? 0 : 1;
             })),
             0);
@@ -177,8 +172,8 @@ TEST(Files, AReplacedFileKeepsTheGroupAndRightsOfTheOneItReplaces) {
   ASSERT_TRUE(WriteFileAtomically(index, "root", 4));
   struct stat st {};
   ASSERT_EQ(stat(index, &st), 0);
-  EXPECT_EQ(st.st_uid, kFirst);
-  EXPECT_EQ(st.st_gid, kUnit);
+  EXPECT_EQ(st.st_uid, kLeader);
+  EXPECT_EQ(st.st_gid, kLeaders);
   EXPECT_EQ(st.st_mode & 07777, 0660u);
 }
 

@@ -486,22 +486,17 @@ TEST_F(RecordFileTest, AReadOnlyDataFolderCanBeViewed) {
 // once per file, that it may not save those it may only read.
 TEST_F(RecordFileTest, InAFolderThatKeepsEachAccountsFilesTheOtherLeaderWritesInPlaceOrIsToldOnce) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root: the files are another account's";
-  constexpr gid_t kUnit = 1500;
-  constexpr uid_t kFirst = 1001, kSecond = 1002;
-  ASSERT_EQ(chmod(TestHome(), 0755), 0);
-  const CString dir = MakeTempFolder("sticky-data");
-  ASSERT_EQ(chown(dir, kFirst, kUnit), 0);
-  ASSERT_EQ(chmod(dir, 03775), 0);
+  const CString dir = MakeLeadersFolder("sticky-data", 03775);
   const char* const names[] = {"UnitInfo.qv4", "RecharterInfo.qv4", "TourPermit.qv4"};
   for (const mode_t rights : {mode_t{0660}, mode_t{0640}}) {
     SCOPED_TRACE(rights);
     for (const char* name : names) {
       const CString path = JoinPath(dir, name);
       ASSERT_TRUE(WriteBytes(path, "OLD!"));
-      ASSERT_EQ(chown(path, kFirst, kUnit), 0);
+      ASSERT_EQ(chown(path, kLeader, kLeaders), 0);
       ASSERT_EQ(chmod(path, rights), 0);
     }
-    const int result = WaitForAccount(StartAsMember(kSecond, kUnit, [&] {
+    const int result = WaitForAccount(StartAsMember(kOtherLeader, kLeaders, [&] {
       ClearMessageBoxes();
       QueueMessageBoxAnswer(IDOK);
       QueueMessageBoxAnswer(IDOK);
@@ -516,7 +511,7 @@ TEST_F(RecordFileTest, InAFolderThatKeepsEachAccountsFilesTheOtherLeaderWritesIn
     for (const char* name : names) {
       struct stat st {};
       ASSERT_EQ(stat(JoinPath(dir, name), &st), 0);
-      EXPECT_EQ(st.st_uid, kFirst) << name;
+      EXPECT_EQ(st.st_uid, kLeader) << name;
       EXPECT_EQ(ReadBytes(JoinPath(dir, name)), rights == 0660 ? "NEW!" : "OLD!") << name;
     }
   }

@@ -675,10 +675,6 @@ TEST(DataFolderLock, AConversionIsToldWhoHoldsItsFolder) {
   CloseInstanceMarkers();
 }
 
-// The leaders of one unit: two accounts of its group, and one outside it.
-constexpr gid_t kUnit = 1500;
-constexpr uid_t kFirst = 1001, kSecond = 1002, kOutsider = 1003;
-
 // How an account's claim on the folder ended: 0 taken; else refused, and
 // which of these failed: the program ended (2), one box "Data Files In Use"
 // that says what is asked (4).
@@ -706,7 +702,7 @@ struct ACCOUNT_HOLDING {
     int said[2];
     if (pipe(said) != 0 || pipe(end) != 0) return;
     const int wait = end[0];
-    pid = StartAsMember(uid, kUnit, [data, said, wait] {
+    pid = StartAsMember(uid, kLeaders, [data, said, wait] {
       const char taken = ClaimDataFolder(data) ? '1' : '0';
       (void)!write(said[1], &taken, 1);
       char go = 0;
@@ -759,26 +755,23 @@ TEST(DataFolderLock, EveryAccountOfTheGroupSeesTheClaimAndNothingLeftThereShutsI
   for (const mode_t rights : {02755, 02775, 03775}) {
     for (const auto& left : lefts) {
       SCOPED_TRACE(std::string(left.left) + " in a folder " + std::to_string(rights));
-      const CString data = MakeTempFolder("group-data");
-      ASSERT_EQ(chmod(TestHome(), 0755), 0);
-      ASSERT_EQ(chown(data, kFirst, kUnit), 0);
-      ASSERT_EQ(chmod(data, rights), 0);
+      const CString data = MakeLeadersFolder("group-data", rights);
       const CString lock = JoinPath(data, ".quorvane.lock");
       left.make(lock);
-      for (const auto& [holder, other] : {std::pair{kFirst, kSecond}, std::pair{kSecond, kFirst}}) {
+      for (const auto& [holder, other] : {std::pair{kLeader, kOtherLeader}, std::pair{kOtherLeader, kLeader}}) {
         SCOPED_TRACE("held by " + std::to_string(holder));
         {
           ACCOUNT_HOLDING holding(holder, data);
           ASSERT_TRUE(holding.taken);
-          EXPECT_EQ(WaitForAccount(StartAsMember(other, kUnit, ClaimAs(data, "in use by another copy"))), 1);
+          EXPECT_EQ(WaitForAccount(StartAsMember(other, kLeaders, ClaimAs(data, "in use by another copy"))), 1);
         }
         // Once its holder has ended, the other opens.
-        EXPECT_EQ(WaitForAccount(StartAsMember(other, kUnit, ClaimAs(data, ""))), 0);
+        EXPECT_EQ(WaitForAccount(StartAsMember(other, kLeaders, ClaimAs(data, ""))), 0);
       }
       struct stat st {};
       if (std::string(left.left) == "nothing") {
         ASSERT_EQ(stat(lock, &st), 0);
-        EXPECT_EQ(st.st_gid, kUnit);
+        EXPECT_EQ(st.st_gid, kLeaders);
         EXPECT_EQ(st.st_mode & 0060, 0060u) << "the group may open the lock file";
       }
     }
@@ -792,13 +785,10 @@ TEST(DataFolderLock, EveryAccountOfTheGroupSeesTheClaimAndNothingLeftThereShutsI
 TEST(DataFolderLock, AnAccountThatCannotTellWhetherTheDataAreHeldSaysSoAndStaysOut) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root: the claims are taken as several accounts";
   CloseInstanceMarkers();
-  const CString data = MakeTempFolder("closed-data");
-  ASSERT_EQ(chmod(TestHome(), 0755), 0);
-  ASSERT_EQ(chown(data, kFirst, kUnit), 0);
-  ASSERT_EQ(chmod(data, 02751), 0);
+  const CString data = MakeLeadersFolder("closed-data", 02751);
   const CString lock = JoinPath(data, ".quorvane.lock");
   ASSERT_TRUE(WriteBytes(lock, ""));
-  ASSERT_EQ(chown(lock, kFirst, kFirst), 0);
+  ASSERT_EQ(chown(lock, kLeader, kLeader), 0);
   ASSERT_EQ(chmod(lock, 0600), 0);
   const pid_t outsider = StartAsMember(kOutsider, kOutsider, [data, lock] {
     const int claimed = ClaimAs(data, "cannot tell whether another copy works with the data files")();
@@ -810,7 +800,7 @@ TEST(DataFolderLock, AnAccountThatCannotTellWhetherTheDataAreHeldSaysSoAndStaysO
   });
   EXPECT_EQ(WaitForAccount(outsider), 1);
   // The group's accounts open as before.
-  EXPECT_EQ(WaitForAccount(StartAsMember(kSecond, kUnit, ClaimAs(data, ""))), 0);
+  EXPECT_EQ(WaitForAccount(StartAsMember(kOtherLeader, kLeaders, ClaimAs(data, ""))), 0);
   CloseInstanceMarkers();
 }
 

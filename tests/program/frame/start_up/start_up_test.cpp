@@ -1215,11 +1215,6 @@ TEST_F(StartUpTest, TwoAccountsOfOneGroupTakeTheSharedDataInTurn) {
   (void)!chown(TestHome(), static_cast<uid_t>(-1), home.st_gid);
 }
 
-// The leaders of one unit: two accounts of its group, each of its own
-// primary group as well.
-constexpr gid_t kLeaders = 1500;
-constexpr uid_t kLeader = 1001, kOtherLeader = 1002;
-
 // Gives the program folder, and the set, its configuration and the
 // preferences below it, to the owner and group with the rights given for
 // folders and for files.
