@@ -327,6 +327,20 @@ void ShareNewFolderAt(int parentFd, const char* name) {
     (void)::fchmodat(parentFd, name, kSharedFolderRights, AT_SYMLINK_NOFOLLOW);
 }
 
+bool GiveReplacedRights(int fd, const struct stat* replaced, const struct stat& folder) {
+  // Only a file's group and permissions carry over: a pipe or device made
+  // by anyone says nothing about who may read the program's file.
+  if (!replaced || !S_ISREG(replaced->st_mode))
+    return !SharedByGroup(folder) || ::fchmod(fd, kSharedFileRights) == 0;
+  // The group first, as a change of group may clear rights; another
+  // account's file stays the group's even where this account's own group is
+  // another. Root keeps the owner too. A group this account is not in is
+  // refused, and the rights still follow.
+  if (replaced->st_gid != ::getegid() || (::geteuid() == 0 && replaced->st_uid != 0))
+    (void)!::fchown(fd, ::geteuid() == 0 ? replaced->st_uid : static_cast<uid_t>(-1), replaced->st_gid);
+  return ::fchmod(fd, replaced->st_mode & 07777) == 0;
+}
+
 namespace {
 
 // A folder just made at path, shared as its parent asks.
@@ -522,25 +536,11 @@ bool ReplacementFile::Open(const char* target, LINKED_TARGET linked) {
     temp_.Empty();
     return Fail();
   }
-  // Only a file's group and permissions carry over: a pipe or device made
-  // by anyone says nothing about who may read the program's file. The group
-  // first, as a change of group may clear rights; another account's file
-  // stays the group's even where this account's own group is another. Root
-  // keeps the owner too. A group this account is not in is refused, and the
-  // rights still follow.
-  struct stat old {};
-  if (::stat(target_, &old) != 0 || !S_ISREG(old.st_mode)) {
-    // A new file in a folder a group shares is the group's to use.
-    struct stat folder {};
-    const CString holder = PathFolder(target_);
-    if (::stat(holder.IsEmpty() ? "." : holder.GetString(), &folder) == 0 && SharedByGroup(folder) &&
-        ::fchmod(fd_, kSharedFileRights) != 0)
-      return Fail();
-    return true;
-  }
-  if (old.st_gid != ::getegid() || (::geteuid() == 0 && old.st_uid != 0))
-    (void)!::fchown(fd_, ::geteuid() == 0 ? old.st_uid : static_cast<uid_t>(-1), old.st_gid);
-  if (::fchmod(fd_, old.st_mode & 07777) != 0) return Fail();
+  struct stat old {}, folder {};
+  const CString holder = PathFolder(target_);
+  const bool replaces = ::stat(target_, &old) == 0;
+  if (::stat(holder.IsEmpty() ? "." : holder.GetString(), &folder) != 0) folder = {};
+  if (!GiveReplacedRights(fd_, replaces ? &old : nullptr, folder)) return Fail();
   return true;
 }
 

@@ -542,7 +542,12 @@ bool CRestoreSwitch::Stage(const char* name, CDescriptorFile& out) {
   Drop(name);
   if (oneFolderLevel_ && !folder.empty()) MakeFolders(workFd_, kNew + folder.substr(0, folder.find('/')));
   CFd at(OpenFolderBelow(workFd_, kNew + folder, !oneFolderLevel_));
-  return at.ok() && out.Adopt(CreatePrivateFile(at.get(), LeafOf(path).c_str()));
+  if (!at.ok() || !out.Adopt(CreatePrivateFile(at.get(), LeafOf(path).c_str()))) return false;
+  // What it replaces passes its group and rights on, as a save's file does.
+  struct stat replaced {}, holder {};
+  const bool replaces = ::fstatat(targetFd_, path.c_str(), &replaced, AT_SYMLINK_NOFOLLOW) == 0;
+  if (::fstatat(targetFd_, folder.empty() ? "." : folder.c_str(), &holder, 0) != 0) holder = {};
+  return GiveReplacedRights(out.Descriptor(), replaces ? &replaced : nullptr, holder);
 }
 
 void CRestoreSwitch::Keep(const char* name) {

@@ -1308,6 +1308,112 @@ TEST_F(StartUpTest, WhileOneLeaderWorksWithTheDataTheOthersStartStopsWhateverThe
   chmod(TestHome(), home.st_mode & 07777);
 }
 
+// A start as one of the leaders' accounts.
+class LeadersStart : public StartUpTest {
+ protected:
+  // Opens the program as the account and lets the user close it at once,
+  // answering OK to any box: 0 when the data opened undamaged with no box,
+  // 1 when they opened after one box "Unable to Open File", else 2.
+  int OpensAsLeader(uid_t leader) {
+    return WaitForAccount(StartAsMember(leader, kLeaders, [this] {
+      ClearMessageBoxes();
+      QueueMessageBoxAnswer(IDOK);
+      ExpectLoadingWindow();
+      bool damaged = true;
+      RunProgram([&](CHeadlessUser& user) {
+        damaged = DataFilesDamaged;
+        user.Close();
+      });
+      const auto boxes = MessageBoxPairs();
+      // A child's boxes reach the test only as its exit code: they are shown here.
+      for (const auto& [text, caption] : boxes) std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+      if (damaged || boxes.size() > 1) return 2;
+      return boxes.empty() ? 0 : boxes[0].second == "Unable to Open File" ? 1 : 2;
+    }));
+  }
+};
+
+// Whatever a start left at the lock file's place (a private lock file of an
+// account since removed or of root, a named pipe), and in a Data folder that
+// keeps each account's files its own (the sticky bit), each leader opens in
+// turn, in either order; none waits, and none is shown more than one box.
+TEST_F(LeadersStart, EachLeaderOpensInTurnWhateverWasLeftAtTheLocksPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the program is started as two accounts";
+  const struct {
+    const char* left;
+    mode_t data;
+    void (*make)(const CString& lock);
+  } lefts[] = {
+      {"a private lock file of a removed account", 02775,
+       [](const CString& lock) {
+         WriteBytes(lock, "");
+         (void)!chown(lock, 1999, 1999);
+         chmod(lock, 0600);
+       }},
+      {"a private lock file of root", 02775,
+       [](const CString& lock) {
+         WriteBytes(lock, "");
+         (void)!chown(lock, 0, 0);
+         chmod(lock, 0600);
+       }},
+      {"a named pipe", 02775, [](const CString& lock) { MakeNamedPipe(lock); }},
+      {"a sticky Data folder", 03775, [](const CString&) {}},
+  };
+  struct stat home {};
+  ASSERT_EQ(stat(TestHome(), &home), 0);
+  for (const auto& left : lefts) {
+    for (const auto& order : {std::pair{kLeader, kOtherLeader}, std::pair{kOtherLeader, kLeader}}) {
+      SCOPED_TRACE(std::string(left.left) + ", first " + std::to_string(order.first));
+      std::filesystem::remove_all(DataFolder().GetString());
+      MakeDataSet();
+      UsePassword("chief");
+      SetLeadersRights(kLeader, kLeaders, 02775, 0660);
+      ASSERT_EQ(chmod(DataFolder(), left.data), 0);
+      left.make(JoinPath(DataFolder(), ".quorvane.lock"));
+      for (const uid_t leader : {order.first, order.second, order.first}) EXPECT_LE(OpensAsLeader(leader), 1) << leader;
+    }
+  }
+  (void)!chown(TestHome(), home.st_uid, home.st_gid);
+  chmod(TestHome(), home.st_mode & 07777);
+}
+
+// A first start in a program folder the leaders' group shares (setgid,
+// group-writable), under a umask that keeps everything private, makes a set
+// the group can use: the other leader opens it without a word.
+TEST_F(LeadersStart, AFirstStartInAFolderTheLeadersShareMakesASetTheyAllUse) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the program is started as two accounts";
+  UsePassword(DefaultAdministratorPassword());
+  struct stat home {};
+  ASSERT_EQ(stat(TestHome(), &home), 0);
+  SetLeadersRights(kLeader, kLeaders, 02775, 0660);
+  EXPECT_EQ(WaitForAccount(StartAsMember(kLeader, kLeaders, [this] {
+              umask(077);
+              ExpectANewEmptySet();
+              return HasFailure() ? 1 : 0;
+            })),
+            0);
+  for (const char* name : {"config.zel", "Preferences.zel"}) {
+    struct stat st {};
+    ASSERT_EQ(stat(JoinPath(TestHome(), name), &st), 0) << name;
+    EXPECT_EQ(st.st_gid, kLeaders) << name;
+    EXPECT_EQ(st.st_mode & 0060, 0060u) << name;
+  }
+  for (const auto& [path, bytes] : FolderBytes(DataFolder())) {
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0) << path;
+    EXPECT_EQ(st.st_gid, kLeaders) << path;
+    EXPECT_EQ(st.st_mode & 0060, 0060u) << path;
+  }
+  for (const CString& folder : {DataFolder(), JoinPath(DataFolder(), "Archive 1")}) {
+    struct stat st {};
+    ASSERT_EQ(stat(folder, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 02770u) << folder;
+  }
+  EXPECT_EQ(OpensAsLeader(kOtherLeader), 0);
+  (void)!chown(TestHome(), home.st_uid, home.st_gid);
+  chmod(TestHome(), home.st_mode & 07777);
+}
+
 // Folders the leaders' group may write but without the setgid bit: a start
 // of the first leader, whose own group is another, re-makes files of the
 // set with the group's ownership and rights as they were, so the second
