@@ -1157,45 +1157,19 @@ TEST_F(StartUpTest, TwoAccountsOfOneGroupTakeTheSharedDataInTurn) {
   ASSERT_EQ(chown(TestHome(), static_cast<uid_t>(-1), kUnit), 0);
   ASSERT_EQ(chmod(TestHome(), 02775), 0);
   for (const char* name : {"Data", "config.zel", "Preferences.zel"}) ShareWithGroup(JoinPath(TestHome(), name), kUnit);
-  int opened[2], edit[2];
-  ASSERT_EQ(pipe(opened), 0);
-  ASSERT_EQ(pipe(edit), 0);
-  // The first account opens the data, says so, and makes its edit when told.
-  const pid_t first = StartAsAccount(kFirst, kUnit, [&] {
-    ExpectLoadingWindow();
-    RunProgram([&](CHeadlessUser& user) {
-      (void)!write(opened[1], "1", 1);
-      char go = 0;
-      (void)!read(edit[0], &go, 1);
-      EXPECT_STREQ(UnitInfo.UnitNumber, "123");
-      std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", "456");
-      user.Close();
-    });
-    return HasFailure() ? 1 : 0;
+  // The first account opens the data and makes its edit when released.
+  HELD_PROGRAM first = HoldProgramOpen(AsAccount(kFirst, kUnit), [] {
+    EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+    std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", "456");
   });
-  ASSERT_GT(first, 0);
-  char said = 0;
-  ASSERT_EQ(read(opened[0], &said, 1), 1);
+  ASSERT_GT(first.pid, 0);
   const CString lock = JoinPath(DataFolder(), ".quorvane.lock");
   struct stat lockStat {};
   EXPECT_EQ(stat(lock, &lockStat), 0);
   EXPECT_EQ(lockStat.st_mode & 07777, 0660u);
   EXPECT_EQ(lockStat.st_gid, kUnit);
-  // Told, and ended before it read the unit: 0, else which of these failed.
-  const int refused = WaitForAccount(StartAsAccount(kSecond, kUnit, [this] {
-    ClearMessageBoxes();
-    exits = 0;
-    QueueMessageBoxAnswer(IDOK);
-    RunUntilItCloses();
-    const auto boxes = MessageBoxPairs();
-    const bool told = boxes.size() == 1 && boxes[0].second == "Data Files In Use" &&
-                      boxes[0].first.find("in use by another copy") != std::string::npos;
-    return (exits == 1 ? 0 : 1) | (told ? 0 : 2) | (UnitInfo.UnitNumber[0] == '\0' ? 0 : 4);
-  }));
-  (void)!write(edit[1], "1", 1);
-  EXPECT_EQ(refused, 0);
-  EXPECT_EQ(WaitForAccount(first), 0);
-  for (const int end : {opened[0], opened[1], edit[0], edit[1]}) close(end);
+  EXPECT_EQ(RefusedStart(AsAccount(kSecond, kUnit)), 0);
+  EXPECT_EQ(ReleaseHeldProgram(first), 0);
   // The first has ended: the second opens what the first saved, and saves its own.
   EXPECT_EQ(WaitForAccount(StartAsAccount(kSecond, kUnit, [this] {
               ClearMessageBoxes();
@@ -1264,45 +1238,16 @@ TEST_F(StartUpTest, WhileOneLeaderWorksWithTheDataTheOthersStartStopsWhateverThe
     UsePassword("chief");
     SetLeadersRights(kLeader, kLeaders, setting.folders, setting.files);
     setting.change(DataFolder());
-    int opened[2], end[2];
-    ASSERT_EQ(pipe(opened), 0);
-    ASSERT_EQ(pipe(end), 0);
-    const pid_t first = StartAsMember(kLeader, kLeaders, [&] {
-      ExpectLoadingWindow();
-      RunProgram([&](CHeadlessUser& user) {
-        (void)!write(opened[1], "1", 1);
-        char go = 0;
-        (void)!read(end[0], &go, 1);
-        user.Close();
-      });
-      return HasFailure() ? 1 : 0;
-    });
-    ASSERT_GT(first, 0);
-    char said = 0;
-    ASSERT_EQ(read(opened[0], &said, 1), 1);
+    HELD_PROGRAM first = HoldProgramOpen(AsMember(kLeader, kLeaders));
+    ASSERT_GT(first.pid, 0);
     const CString config = JoinPath(TestHome(), "config.zel");
     const std::string configBytes = ReadBytes(config);
-    // Told last, and ended before it read the unit: 0, else which of these failed.
-    const int boxesBefore = setting.boxesBefore;
-    const int refused = WaitForAccount(StartAsMember(kOtherLeader, kLeaders, [this, boxesBefore] {
-      ClearMessageBoxes();
-      exits = 0;
-      for (int box = 0; box <= boxesBefore; ++box) QueueMessageBoxAnswer(IDOK);
-      RunUntilItCloses();
-      const auto boxes = MessageBoxPairs();
-      const bool told = boxes.size() == static_cast<size_t>(boxesBefore) + 1 &&
-                        boxes.back().second == "Data Files In Use" &&
-                        boxes.back().first.find("in use by another copy") != std::string::npos;
-      return (exits == 1 ? 0 : 1) | (told ? 0 : 2) | (UnitInfo.UnitNumber[0] == '\0' ? 0 : 4);
-    }));
-    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(RefusedStart(AsMember(kOtherLeader, kLeaders), setting.boxesBefore), 0);
     struct stat configStat {};
     ASSERT_EQ(stat(config, &configStat), 0);
     EXPECT_EQ(configStat.st_uid, kLeader);
     EXPECT_EQ(ReadBytes(config), configBytes);
-    (void)!write(end[1], "1", 1);
-    EXPECT_EQ(WaitForAccount(first), 0);
-    for (const int fd : {opened[0], opened[1], end[0], end[1]}) close(fd);
+    EXPECT_EQ(ReleaseHeldProgram(first), 0);
   }
   (void)!chown(TestHome(), home.st_uid, home.st_gid);
   chmod(TestHome(), home.st_mode & 07777);
