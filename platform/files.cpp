@@ -323,8 +323,12 @@ bool SharedByGroup(const struct stat& folder) {
 
 void ShareNewFolderAt(int parentFd, const char* name) {
   struct stat parent {};
-  if (::fstat(parentFd, &parent) == 0 && SharedByGroup(parent))
-    (void)::fchmodat(parentFd, name, kSharedFolderRights, AT_SYMLINK_NOFOLLOW);
+  if (::fstat(parentFd, &parent) != 0 || !SharedByGroup(parent)) return;
+  // Through the folder itself: a link put in its place meanwhile is never followed.
+  const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fchmod(fd, kSharedFolderRights);
+  ::close(fd);
 }
 
 bool GiveReplacedRights(int fd, const struct stat* replaced, const struct stat& folder) {
@@ -343,8 +347,9 @@ bool GiveReplacedRights(int fd, const struct stat* replaced, const struct stat& 
 
 namespace {
 
-// A folder just made at path, shared as its parent asks.
-bool SharedAsParent(const char* path) {
+// Makes the folder at path (its parent there), shared as its parent asks.
+bool MakeFolderLikeParent(const char* path) {
+  if (::mkdir(path, 0700) != 0) return false;
   const fs::path folder(path);
   const std::string parent = folder.has_parent_path() ? folder.parent_path().string() : std::string(".");
   const int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -360,11 +365,11 @@ bool SharedAsParent(const char* path) {
 bool CreateFolder(const char* path) {
   // Most folders asked for exist already or lack only their last part: the
   // parents are made only when the folder itself cannot be.
-  if (::mkdir(path, 0700) == 0) return SharedAsParent(path);
+  if (MakeFolderLikeParent(path)) return true;
   if (errno == ENOENT) {
     const fs::path parent = fs::path(path).parent_path();
     if (parent.empty() || parent == fs::path(path) || !CreateFolder(parent.c_str())) return false;
-    if (::mkdir(path, 0700) == 0) return SharedAsParent(path);
+    if (MakeFolderLikeParent(path)) return true;
   }
   return errno == EEXIST && FolderExists(path);
 }
