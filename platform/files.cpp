@@ -317,14 +317,59 @@ bool IsPlainFile(const char* path) {
   return ::lstat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool SharedByGroup(const struct stat& folder) {
+  return S_ISDIR(folder.st_mode) && (folder.st_mode & S_ISGID) && (folder.st_mode & S_IWGRP);
+}
+
+void ShareNewFolderAt(int parentFd, const char* name) {
+  struct stat parent {};
+  if (::fstat(parentFd, &parent) != 0 || !SharedByGroup(parent)) return;
+  // Through the folder itself: a link put in its place meanwhile is never followed.
+  const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fchmod(fd, kSharedFolderRights);
+  ::close(fd);
+}
+
+bool GiveReplacedRights(int fd, const struct stat* replaced, const struct stat& folder) {
+  // Only a file's group and permissions carry over: a pipe or device made
+  // by anyone says nothing about who may read the program's file.
+  if (!replaced || !S_ISREG(replaced->st_mode))
+    return !SharedByGroup(folder) || ::fchmod(fd, kSharedFileRights) == 0;
+  // The group first, as a change of group may clear rights; another
+  // account's file stays the group's even where this account's own group is
+  // another. Root keeps the owner too. A group this account is not in is
+  // refused, and the rights still follow.
+  if (replaced->st_gid != ::getegid() || (::geteuid() == 0 && replaced->st_uid != 0))
+    (void)!::fchown(fd, ::geteuid() == 0 ? replaced->st_uid : static_cast<uid_t>(-1), replaced->st_gid);
+  return ::fchmod(fd, replaced->st_mode & 07777) == 0;
+}
+
+namespace {
+
+// Makes the folder at path (its parent there), shared as its parent asks.
+bool MakeFolderLikeParent(const char* path) {
+  if (::mkdir(path, 0700) != 0) return false;
+  const fs::path folder(path);
+  const std::string parent = folder.has_parent_path() ? folder.parent_path().string() : std::string(".");
+  const int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ShareNewFolderAt(fd, folder.filename().c_str());
+    ::close(fd);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CreateFolder(const char* path) {
   // Most folders asked for exist already or lack only their last part: the
   // parents are made only when the folder itself cannot be.
-  if (::mkdir(path, 0700) == 0) return true;
+  if (MakeFolderLikeParent(path)) return true;
   if (errno == ENOENT) {
     const fs::path parent = fs::path(path).parent_path();
     if (parent.empty() || parent == fs::path(path) || !CreateFolder(parent.c_str())) return false;
-    if (::mkdir(path, 0700) == 0) return true;
+    if (MakeFolderLikeParent(path)) return true;
   }
   return errno == EEXIST && FolderExists(path);
 }
@@ -496,10 +541,11 @@ bool ReplacementFile::Open(const char* target, LINKED_TARGET linked) {
     temp_.Empty();
     return Fail();
   }
-  // Only a file's permissions carry over: a pipe or device made by anyone
-  // says nothing about who may read the program's file.
-  struct stat old {};
-  if (::stat(target_, &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd_, old.st_mode & 07777) != 0) return Fail();
+  struct stat old {}, folder {};
+  const CString holder = PathFolder(target_);
+  const bool replaces = ::stat(target_, &old) == 0;
+  if (::stat(holder.IsEmpty() ? "." : holder.GetString(), &folder) != 0) folder = {};
+  if (!GiveReplacedRights(fd_, replaces ? &old : nullptr, folder)) return Fail();
   return true;
 }
 

@@ -1,5 +1,7 @@
 // Files: CFile, CStdioFile, CFileFind and the free functions the code uses.
 #pragma once
+#include <sys/types.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -121,9 +123,25 @@ int OpenPlainFile(const char* path);
 int OpenPlainFileAt(int folderFd, const char* name, bool followLinks);
 // The same as a stream (mode "rb" or "r").
 FILE* OpenPlainFileStream(const char* path, const char* mode = "rb");
-// Creates the folder and any missing parents, private to the user (0700);
-// folders that exist keep their permissions.
+// Creates the folder and any missing parents, private to the user (0700)
+// unless a folder a group shares holds them; folders that exist keep their
+// permissions.
 bool CreateFolder(const char* path);
+// New files and folders are private (0600, 0700), but in a folder a group
+// shares (setgid and group-writable) they are the group's to use as their
+// maker does (0660, 2770), whatever the maker's umask: CreateFolder,
+// ShareNewFolderAt and a new file of ReplacementFile give them so.
+constexpr mode_t kSharedFileRights = 0660, kSharedFolderRights = 02770;
+struct stat;
+bool SharedByGroup(const struct stat& folder);
+// Gives the folder name just made in the folder open as parentFd the
+// rights its parent asks for.
+void ShareNewFolderAt(int parentFd, const char* name);
+// Gives the new file open as fd, about to take the place of replaced (null
+// where nothing is there) in folder, the rights of what it replaces: a plain
+// file's group (as root its owner too) and permissions; else those of a new
+// file in folder. False, errno set, when the permissions cannot be set.
+bool GiveReplacedRights(int fd, const struct stat* replaced, const struct stat& folder);
 // One of the programs' own work folders, made when missing (with its
 // parents, 0700), never reached through a link: a link in its place goes as a
 // link and what it points to stays untouched. Something else there (a file,
@@ -170,8 +188,8 @@ void ReadAhead(const char* path);
 // its writer's own name, so two programs saving the same file at once never
 // share one, is always made afresh, never through
 // an existing file or link of that name, and is private (0600); a plain file
-// that is replaced passes its permissions on, anything else there (a named
-// pipe, a device) does not. A target that is a symbolic link stays a link and
+// that is replaced passes its group and permissions on (GiveReplacedRights),
+// anything else there (a named pipe, a device) does not. A target that is a symbolic link stays a link and
 // the file it points to is replaced, unless the link is refused (Open's
 // linked). An unfinished work file is removed when the object ends. On failure
 // errno and Error() tell why.

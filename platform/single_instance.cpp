@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -96,61 +97,37 @@ std::string MarkerPath(const char* name, const char* suffix, const char* scope =
   return folder + "/" + safe + fingerprint + suffix;
 }
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The rights of a lock file: whoever may write the folder's files may take
-// it (a folder a group shares: its members), and nobody else needs to. In a
-// folder where everyone may make files but only their owners replace them
-// (the sticky bit), nobody else may hold the owner's data.
+// The rights of a lock file: every account of the group that may enter the
+// folder may open it to read and write (an exclusive lock over the network
+// asks for both), so that each sees whoever holds it, whoever made it.
 mode_t LockFileRights(mode_t folder) {
-  mode_t rights = S_IRUSR | S_IWUSR;
-  if (folder & S_ISVTX) return rights;
-  if (folder & S_IWGRP) rights |= S_IRGRP | S_IWGRP;
-  if (folder & S_IWOTH) rights |= S_IROTH | S_IWOTH;
-  return rights;
+  return (folder & S_IXGRP) ? S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP : S_IRUSR | S_IWUSR;
 }
 
 // A lock file this account made takes the group and rights of its folder,
-// whatever the account's own group and umask, so that another account
-// sharing the folder can take it once this one has ended. One an earlier
-// edition left private is opened up the same way when its owner takes it.
+// whatever the account's own group and umask. One an earlier edition left
+// private is opened up the same way when its owner takes it.
 void ShareLikeFolder(int fd, const struct stat& folder) {
   struct stat file;
   if (fstat(fd, &file) != 0 || file.st_uid != geteuid()) return;
   // A group this account is not in is refused; the rights still follow.
-  if ((folder.st_mode & S_IWGRP) && file.st_gid != folder.st_gid)
+  if ((folder.st_mode & S_IXGRP) && file.st_gid != folder.st_gid)
     (void)!fchown(fd, static_cast<uid_t>(-1), folder.st_gid);
   const mode_t rights = LockFileRights(folder.st_mode);
   if ((file.st_mode & 07777) != rights) (void)!fchmod(fd, rights);
 }
 
 // An flock on the file, taken at once or not at all. True also when this
-// process holds it already. Unavailable only where this account may not make
-// the file: a lock file that another account keeps closed to this one, in a
-// folder this account may write, counts as held by that account.
+// process holds it already.
 enum LockResult { LOCK_TAKEN, LOCK_HELD_ELSEWHERE, LOCK_UNAVAILABLE };
 LockResult LockFile(const std::string& path, bool reentrant) {
   if (Markers().count(path)) return reentrant ? LOCK_TAKEN : LOCK_HELD_ELSEWHERE;
-  const std::string folder = FolderOf(path);
-  struct stat folderStat {};
-  const bool folderKnown = stat(folder.c_str(), &folderStat) == 0;
-  const mode_t rights = folderKnown ? LockFileRights(folderStat.st_mode) : S_IRUSR | S_IWUSR;
-  int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, rights);
-  if (fd < 0) {
-    struct stat there;
-    const bool closedToUs = (errno == EACCES || errno == EPERM) && lstat(path.c_str(), &there) == 0 &&
-                            S_ISREG(there.st_mode) && access(folder.c_str(), W_OK) == 0;
-    return closedToUs ? LOCK_HELD_ELSEWHERE : LOCK_UNAVAILABLE;
-  }
+  int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+  if (fd < 0) return LOCK_UNAVAILABLE;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);
     return LOCK_HELD_ELSEWHERE;
   }
-  if (folderKnown) ShareLikeFolder(fd, folderStat);
   Markers()[path] = fd;
   return LOCK_TAKEN;
 }
@@ -264,6 +241,174 @@ void Answer(int connection, const Listener& l) {
   send(connection, &answer, 1, MSG_NOSIGNAL);
 }
 
+// A lock name held through the folder's own lock alone: its file could not
+// serve.
+constexpr int kOnFolderAlone = -1;
+
+FOLDER_LOCK_REFUSED& LastRefusal() {
+  static FOLDER_LOCK_REFUSED refusal;
+  return refusal;
+}
+
+// The flocks on folders themselves, by canonical folder, and how many lock
+// names of this process stand on each.
+struct FolderHold {
+  int fd = -1;
+  int uses = 0;
+};
+std::map<std::string, FolderHold>& FolderHolds() {
+  static std::map<std::string, FolderHold> holds;
+  return holds;
+}
+
+// The flock on the folder itself, which every account that may read the
+// folder sees whatever it may do with the files inside. Unavailable where
+// the folder cannot be opened or locked.
+LockResult HoldFolder(const std::string& canonical) {
+  auto held = FolderHolds().find(canonical);
+  if (held != FolderHolds().end() && SameFile(held->second.fd, canonical)) {
+    ++held->second.uses;
+    return LOCK_TAKEN;
+  }
+  const int fd = open(canonical.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return LOCK_UNAVAILABLE;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(fd);
+    return error == EWOULDBLOCK ? LOCK_HELD_ELSEWHERE : LOCK_UNAVAILABLE;
+  }
+  // A hold on a folder since replaced is kept by the names that stand on it.
+  if (held != FolderHolds().end()) {
+    close(held->second.fd);
+    held->second.fd = fd;
+    ++held->second.uses;
+  } else {
+    FolderHolds()[canonical] = {fd, 1};
+  }
+  return LOCK_TAKEN;
+}
+
+void LeaveFolder(const std::string& canonical) {
+  auto held = FolderHolds().find(canonical);
+  if (held == FolderHolds().end() || --held->second.uses > 0) return;
+  close(held->second.fd);
+  FolderHolds().erase(held);
+}
+
+// Whether the folder lies on a file system that other computers share: a
+// lock on a folder there keeps apart only the copies of this computer.
+bool OnNetworkFileSystem(const std::string& folder) {
+  struct statfs fs {};
+  if (statfs(folder.c_str(), &fs) != 0) return true;
+  switch (static_cast<uint32_t>(fs.f_type)) {
+    case 0x6969:      // NFS
+    case 0x517B:      // SMB
+    case 0xFF534D42:  // CIFS
+    case 0xFE534D42:  // SMB2
+    case 0x73757245:  // Coda
+    case 0x5346414F:  // AFS
+    case 0x6B414653:  // kAFS
+    case 0x00C36400:  // Ceph
+    case 0x01021997:  // 9P
+    case 0x65735546:  // FUSE (sshfs and its kin)
+    case 0x7461636F:  // OCFS2
+    case 0x01161970:  // GFS2
+    case 0x0BD00BD0:  // Lustre
+    case 0x47504653:  // GPFS
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The account that owns the file, by name where it has one.
+std::string OwnerOf(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) return {};
+  passwd entry, *found = nullptr;
+  char names[1024];
+  if (getpwuid_r(st.st_uid, &entry, names, sizeof names, &found) == 0 && found) return found->pw_name;
+  return std::to_string(st.st_uid);
+}
+
+// Opens what stands at path without following a link or waiting on a pipe
+// or device: for writing where this account may, which a lock over the
+// network asks of an exclusive lock, else for reading.
+int OpenLockFile(const std::string& path) {
+  constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  const int fd = open(path.c_str(), O_RDWR | flags);
+  if (fd >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS && errno != ETXTBSY)) return fd;
+  return open(path.c_str(), O_RDONLY | flags);
+}
+
+// Makes the lock file whole: beside its place, with the folder's group and
+// rights, locked, and only then linked in, so that no other start finds it
+// half made or free. Held when another start put one there first.
+LOCK_REFUSAL MakeLockFile(const std::string& path, const struct stat& folder, int& taken) {
+  const std::string temp = ReplacementTempPath(path.c_str()).str();
+  int fd = -1;
+  // The work file's name is this process's own: one left there is a killed run's.
+  for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
+    fd = open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0 && (errno != EEXIST || unlink(temp.c_str()) != 0)) break;
+  }
+  if (fd < 0) return LOCK_REFUSAL::NotMade;
+  ShareLikeFolder(fd, folder);
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    unlink(temp.c_str());
+    return LOCK_REFUSAL::NotLockable;
+  }
+  // A file system without hard links takes the file by a rename that never
+  // replaces.
+  const bool placed = link(temp.c_str(), path.c_str()) == 0 ||
+                      (errno != EEXIST && RenameNoReplace(temp.c_str(), path.c_str()));
+  const int error = errno;
+  unlink(temp.c_str());
+  if (!placed) {
+    close(fd);
+    return error == EEXIST ? LOCK_REFUSAL::Held : LOCK_REFUSAL::NotMade;
+  }
+  taken = fd;
+  return LOCK_REFUSAL::None;
+}
+
+// Takes the flock on the lock file at path, at once or not at all, making
+// the file when there is none. Held when another program holds it; any other
+// refusal says why the file cannot serve as a lock for this account.
+LOCK_REFUSAL TakeLockFile(const std::string& path, const struct stat& folder, int& taken) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int fd = OpenLockFile(path);
+    if (fd < 0) {
+      if (errno == EACCES || errno == EPERM) return LOCK_REFUSAL::ClosedToAccount;
+      if (errno != ENOENT) return LOCK_REFUSAL::NotAFile;
+      const LOCK_REFUSAL made = MakeLockFile(path, folder, taken);
+      // Another start put its file there first: that one is looked at.
+      if (made == LOCK_REFUSAL::Held) continue;
+      return made;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      close(fd);
+      return LOCK_REFUSAL::NotAFile;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      close(fd);
+      return error == EWOULDBLOCK ? LOCK_REFUSAL::Held : LOCK_REFUSAL::NotLockable;
+    }
+    // Replaced between the open and the lock: the file there now is the lock.
+    if (!SameFile(fd, path)) {
+      close(fd);
+      continue;
+    }
+    ShareLikeFolder(fd, folder);
+    taken = fd;
+    return LOCK_REFUSAL::None;
+  }
+  return LOCK_REFUSAL::NotLockable;
+}
+
 }  // namespace
 
 bool CreateInstanceMarker(const char* name) {
@@ -274,54 +419,74 @@ bool CreateInstanceMarker(const char* name) {
 }
 
 bool LockFolder(const char* folder, const char* lockName) {
+  LastRefusal() = {};
   const std::string canonical = CanonicalFolder(folder);
+  const std::string path = canonical + "/" + lockName;
   if (FolderLockReplaced(folder, lockName)) UnlockFolder(folder, lockName);
-  LockResult result = LockFile(canonical + "/" + lockName, true);
-  if (result != LOCK_UNAVAILABLE) return result == LOCK_TAKEN;
-  // A folder this user cannot write to: the copies of this computer still
-  // agree through a marker of the user's own.
-  return LockFolderMarker(canonical.c_str(), lockName);
+  if (Markers().count(path)) return true;
+  // A folder this account may not enter holds nothing it could read or
+  // write: its copies agree through a marker of the account's own, and the
+  // start says what is out of reach.
+  struct stat there {};
+  if (lstat(path.c_str(), &there) != 0 && errno == EACCES) return LockFolderMarker(canonical.c_str(), lockName);
+  struct stat folderStat {};
+  if (stat(canonical.c_str(), &folderStat) != 0) folderStat.st_mode = S_IRWXU;
+  const LockResult hold = HoldFolder(canonical);
+  if (hold == LOCK_HELD_ELSEWHERE) {
+    LastRefusal() = {LOCK_REFUSAL::Held, path, {}};
+    return false;
+  }
+  int fd = -1;
+  const LOCK_REFUSAL refusal = TakeLockFile(path, folderStat, fd);
+  if (refusal == LOCK_REFUSAL::None) {
+    Markers()[path] = fd;
+    return true;
+  }
+  // A lock file that cannot serve: on a disk of this computer the folder's
+  // own lock keeps every copy that may read the data apart; over the network
+  // it reaches no other computer.
+  if (refusal != LOCK_REFUSAL::Held && hold == LOCK_TAKEN && !OnNetworkFileSystem(canonical)) {
+    Markers()[path] = kOnFolderAlone;
+    return true;
+  }
+  if (hold == LOCK_TAKEN) LeaveFolder(canonical);
+  LastRefusal() = {refusal, path, refusal == LOCK_REFUSAL::ClosedToAccount ? OwnerOf(path) : std::string()};
+  return false;
 }
 
 bool LockFolderMarker(const char* folder, const char* name) {
+  LastRefusal() = {};
   const std::string marker = MarkerPath(name, ".lock", CanonicalFolder(folder).c_str());
-  return marker.empty() || LockFile(marker, true) != LOCK_HELD_ELSEWHERE;
+  if (marker.empty() || LockFile(marker, true) != LOCK_HELD_ELSEWHERE) return true;
+  LastRefusal() = {LOCK_REFUSAL::Held, marker, {}};
+  return false;
 }
+
+const FOLDER_LOCK_REFUSED& FolderLockRefusal() { return LastRefusal(); }
 
 void UnlockFolder(const char* folder, const char* lockName) {
   const std::string canonical = CanonicalFolder(folder);
   for (const std::string& path : {canonical + "/" + lockName, MarkerPath(lockName, ".lock", canonical.c_str())}) {
     auto held = Markers().find(path);
     if (held == Markers().end()) continue;
-    close(held->second);
+    const bool inFolder = held->first == canonical + "/" + lockName;
+    if (held->second >= 0) close(held->second);
     Markers().erase(held);
+    if (inFolder) LeaveFolder(canonical);
   }
 }
 
 bool FolderLockedElsewhere(const char* folder, const char* lockName) {
   const std::string path = CanonicalFolder(folder) + "/" + lockName;
   if (Markers().count(path)) return false;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
   // A shared lock: two programs looking at once do not see each other.
-  const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  struct stat st {};
+  const bool held = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_SH | LOCK_NB) != 0 &&
+                    errno == EWOULDBLOCK;
   close(fd);
   return held;
-}
-
-std::string FolderLockOwner(const char* folder, const char* lockName) {
-  const std::string path = CanonicalFolder(folder) + "/" + lockName;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (fd >= 0) {
-    close(fd);
-    return {};
-  }
-  struct stat st;
-  if ((errno != EACCES && errno != EPERM) || lstat(path.c_str(), &st) != 0 || st.st_uid == geteuid()) return {};
-  passwd entry, *found = nullptr;
-  char names[1024];
-  if (getpwuid_r(st.st_uid, &entry, names, sizeof names, &found) == 0 && found) return found->pw_name;
-  return std::to_string(st.st_uid);
 }
 
 bool FolderLockHeld(const char* folder, const char* lockName) {
@@ -331,9 +496,13 @@ bool FolderLockHeld(const char* folder, const char* lockName) {
 }
 
 bool FolderLockReplaced(const char* folder, const char* lockName) {
-  const auto held = Markers().find(CanonicalFolder(folder) + "/" + lockName);
-  // Held through the user's marker, the folder had no room for the file.
-  return held != Markers().end() && !SameFile(held->second, held->first);
+  const std::string canonical = CanonicalFolder(folder);
+  const auto held = Markers().find(canonical + "/" + lockName);
+  // Held through the user's marker, nothing in the folder was taken.
+  if (held == Markers().end()) return false;
+  if (held->second != kOnFolderAlone) return !SameFile(held->second, held->first);
+  const auto hold = FolderHolds().find(canonical);
+  return hold == FolderHolds().end() || !SameFile(hold->second.fd, canonical);
 }
 
 bool ListenForLaterInstances(const char* name, std::function<bool()> handler, const char* scope) {
@@ -399,8 +568,11 @@ bool AskFirstInstance(const char* name, int timeoutMs, const char* scope) {
 
 void CloseInstanceMarkers() {
   RemoveListeners(false);
-  for (auto& [path, fd] : Markers()) close(fd);
+  for (auto& [path, fd] : Markers())
+    if (fd >= 0) close(fd);
   Markers().clear();
+  for (auto& [folder, hold] : FolderHolds()) close(hold.fd);
+  FolderHolds().clear();
 }
 
 UINT RegisterWindowMessage(const char* name) {

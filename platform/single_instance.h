@@ -5,9 +5,9 @@
 // in the user's runtime folder and are scoped to a folder (the program folder
 // unless another is given) by its canonical path, so a folder spelled with a
 // trailing separator or through a symbolic link is the same folder. A copy
-// also locks the folder of its data (an flock on a file inside it), which
-// keeps a copy of another installation, or of another computer sharing the
-// folder, away from the same data. Nothing here ever waits for ever.
+// also locks the folder of its data (an flock on the folder and on a file
+// inside it), which keeps a copy of another installation or account, or of
+// another computer sharing the folder, away from the same data. Nothing here ever waits for ever.
 #pragma once
 #include <functional>
 #include <string>
@@ -18,18 +18,23 @@
 // held already, by another process or by an earlier call of this one, or
 // when another user's file stands in the way.
 bool CreateInstanceMarker(const char* name);
-// Takes the flock on the file lockName inside folder, at once or not at all.
-// True when this process holds it (also from an earlier call, unless that
-// file was replaced since: the new one is taken then); false when another
-// process does, or when the file is another account's that this one may not
-// open. The file takes the folder's group and rights, so every account that
-// may write the folder's files can take it once its holder has ended. Only a
-// folder this account may not write falls back to a marker of this user
-// keyed by the folder.
+// Takes the claim on folder under lockName, at once or not at all: an flock
+// on the folder itself, which every account that may read the folder sees,
+// and one on the file lockName inside it, which copies on other computers
+// sharing the folder see. The file is made whole (beside, then linked in)
+// with the folder's group, open to every account of that group.
+// True when this process holds it (also from an earlier call, unless the
+// file or folder was replaced since: the new one is taken then). A file that
+// cannot serve (no plain file, closed to this account, not to be made or
+// locked) leaves the claim to the folder's lock alone on a disk of this
+// computer; over the network the claim is refused then, as the program
+// cannot tell whether another copy holds the folder. A folder this account
+// may not enter is claimed through a marker of its own (LockFolderMarker).
+// FolderLockRefusal says why a claim was refused.
 bool LockFolder(const char* folder, const char* lockName);
 // Takes the user's marker of this name keyed by folder, in the runtime
-// folder, at once or not at all (where LockFolder falls back to): for what
-// only this user's programs on this computer share. True when this process
+// folder, at once or not at all: for what only this user's programs on this
+// computer share. True when this process
 // holds it (also from an earlier call).
 bool LockFolderMarker(const char* folder, const char* name);
 // Gives up this process's lock taken by LockFolder or LockFolderMarker
@@ -38,9 +43,17 @@ void UnlockFolder(const char* folder, const char* lockName);
 // Whether another process holds the flock on the file lockName inside folder
 // now; false when the file is not there or this process holds it.
 bool FolderLockedElsewhere(const char* folder, const char* lockName);
-// The account that owns the file lockName inside folder when this one may
-// not open it (an earlier edition made it private); empty otherwise.
-std::string FolderLockOwner(const char* folder, const char* lockName);
+// Why the last LockFolder or LockFolderMarker of this process refused:
+// another program holds the lock, or its file cannot serve and the program
+// cannot tell (with the file's path, and its owner when closed to this
+// account).
+enum class LOCK_REFUSAL { None, Held, NotAFile, ClosedToAccount, NotMade, NotLockable };
+struct FOLDER_LOCK_REFUSED {
+  LOCK_REFUSAL why = LOCK_REFUSAL::None;
+  std::string path;
+  std::string owner;
+};
+const FOLDER_LOCK_REFUSED& FolderLockRefusal();
 // Whether this process holds the lock LockFolder took there (the file or
 // the marker).
 bool FolderLockHeld(const char* folder, const char* lockName);

@@ -184,6 +184,10 @@ bool ClaimRunFolders() {
   // one that cannot be made is told when the run would write there.
   CreateFolder(NewDataFolder);
   const DATA_HOLDER holder = ClaimFolderForConversion(NewDataFolder);
+  if (holder == DATA_HOLDER::Unknown) {
+    Error(UndecidedClaimText(NewDataFolder, "ConvertQV"), "Data Files In Use");
+    return false;
+  }
   if (holder == DATA_HOLDER::Quorvane) {
     Error("The data files at " + NewDataFolder + " are in use by Quorvane, on this computer or on another one that "
               "shares the folder.\n\nClose Quorvane first, then run the conversion again.",

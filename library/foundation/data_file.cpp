@@ -285,16 +285,33 @@ void NoteWrittenInPlace(const CString& path) {
   PendingSyncs().insert(path.str());
 }
 
+CString FolderOfFile(const CString& path) {
+  const CString folder = PathFolder(path);
+  return folder.IsEmpty() ? CString(".") : folder;
+}
+
+// Whether the folder keeps the file at path from this account's renames and
+// removals: in a folder with the sticky bit only the file's owner, the
+// folder's owner or root may replace or remove a file.
+bool StickyFolderKeeps(const CString& path) {
+  struct stat folder {}, file {};
+  const uid_t self = geteuid();
+  return self != 0 && stat(FolderOfFile(path), &folder) == 0 && (folder.st_mode & S_ISVTX) &&
+         lstat(path, &file) == 0 && file.st_uid != self && folder.st_uid != self;
+}
+
 // Whether a file could be created or replaced at path: its folder must
-// take a new file beside it. errno tells why not.
+// take a new file beside it and let this account put it in the file's
+// place. errno tells why not.
 bool CanReplace(const CString& path) {
   if (FolderExists(path)) {
     errno = EISDIR;
     return false;
   }
-  CString folder = PathFolder(path);
-  if (folder.IsEmpty()) folder = ".";
-  return access(folder, W_OK | X_OK) == 0;
+  if (access(FolderOfFile(path), W_OK | X_OK) != 0) return false;
+  if (!StickyFolderKeeps(path)) return true;
+  errno = EPERM;
+  return false;
 }
 
 // A write refused or failed on an intact file leaves the data as they were:
@@ -334,15 +351,20 @@ void Failed(const CString& path, const char* caption, bool fatal, bool show, int
 
 // A write into a read-only data folder is refused, but the data are not
 // damaged and stay open for viewing: the user is told once per command.
+// So is a write of another account's file that this one may neither
+// replace (a folder with the sticky bit) nor write in place.
 bool RefusedAsReadOnly(const CString& path, const CString& file) {
-  CString folder = PathFolder(path);
-  if (folder.IsEmpty()) folder = ".";
-  if (access(folder, W_OK) == 0 || (errno != EACCES && errno != EROFS && errno != EPERM)) return false;
+  const CString folder = FolderOfFile(path);
+  const bool kept = access(folder, W_OK) == 0 && StickyFolderKeeps(path);
+  if (!kept && (access(folder, W_OK) == 0 || (errno != EACCES && errno != EROFS && errno != EPERM))) return false;
   WatchCommandFailures();
   if (ToldReadOnly().insert(folder.str()).second && !RepairDataFiles && !IsPreferencesFile(file) &&
-      !Handed(path, kOpenFailed, EROFS))
-    TellFailure(path + "\n\nThe data folder is read-only, so changes cannot be saved there. "
-                       "You can still look at the records.",
+      !Handed(path, kOpenFailed, kept ? EPERM : EROFS))
+    TellFailure(path + (kept ? "\n\nThe data files there belong to another account, and the folder lets only the "
+                               "owner of a file replace it, so changes cannot be saved there. "
+                               "You can still look at the records."
+                             : "\n\nThe data folder is read-only, so changes cannot be saved there. "
+                               "You can still look at the records."),
                 kOpenFailed);
   return true;
 }

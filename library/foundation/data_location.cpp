@@ -13,6 +13,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/locate_files_dialog.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/persistent_frame.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/selection_dialog.h"
 #include "library/foundation/string_utils.h"
@@ -227,6 +228,9 @@ bool UpdateDataLocation(CString baseName, const CString& holding) {
     DataFilesDamaged = true;
     return true;
   }
+  // Claimed before anything is asked or written: a start that another copy
+  // keeps out of those data ends as it found the configuration.
+  if (!ClaimDataFolder(folder)) return false;
   CString question;
   question.Format("Data files appear to be located at %s. Save new location?", folder);
   if (YesNo(question, "Active Data Files", true)) {

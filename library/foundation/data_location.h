@@ -34,8 +34,10 @@ bool FilesExist(CString folder, int set);
 // Searches for the active data (baseName plus the active extension) under
 // the program folder, then where the user chooses, and offers to record the
 // folder found; recording it moves the current archive (slot 2) into it,
-// keeping its number where that archive exists there. False only when
-// recording failed; when nothing is recorded the data are marked damaged.
+// keeping its number where that archive exists there. The folder found is
+// claimed (ClaimDataFolder) before anything is asked or written. False when
+// recording failed or another program holds the folder found (the program
+// then ends); when nothing is recorded the data are marked damaged.
 // holding, when given, is a folder that holds data files of the unit (the
 // program folder's own data folder): it is offered without a search, so a
 // copy of the set that the search finds first by name never comes before

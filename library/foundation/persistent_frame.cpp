@@ -66,22 +66,38 @@ bool ClaimDataFolder(const CString& folder) {
   return RefuseDataFolderInUse(folder);
 }
 
+CString UndecidedClaimText(const CString& folder, const CString& program) {
+  const FOLDER_LOCK_REFUSED& refused = FolderLockRefusal();
+  const CString lock(refused.path.c_str());
+  CString why;
+  switch (refused.why) {
+    case LOCK_REFUSAL::None:
+    case LOCK_REFUSAL::Held: return CString();
+    case LOCK_REFUSAL::NotAFile: why = lock + " is no plain file: a folder, a link or a pipe stands there."; break;
+    case LOCK_REFUSAL::ClosedToAccount:
+      why.Format("its lock file %s belongs to the account %s, and this account may not open it.", lock.GetString(),
+                 refused.owner.c_str());
+      break;
+    case LOCK_REFUSAL::NotMade: why = "this account may not make its lock file " + lock + " there."; break;
+    case LOCK_REFUSAL::NotLockable: why = "its lock file " + lock + " cannot be locked from this account."; break;
+  }
+  CString text;
+  text.Format("%s cannot tell whether another copy works with the data files at %s, on this computer or on another "
+              "one that shares the folder: %s\n\nSo that two copies never work with the same data, it leaves them "
+              "alone. Ask the owner of the folder, or the administrator of the computer, to make %s a plain empty "
+              "file that your account may read and write, then start %s again.",
+              program.GetString(), folder.GetString(), why.GetString(), lock.GetString(), program.GetString());
+  return text;
+}
+
 bool RefuseDataFolderInUse(const CString& folder) {
+  const CString undecided = UndecidedClaimText(folder, GetProductName());
   // Nothing of this copy's stands in another start's way while the box
   // waits: of several starts at once, the one that goes on needs them all.
   CloseInstanceMarkers();
   const CString name = InstanceMarkerName(GetProductName());
-  // A lock file an earlier edition made private to another account: only
-  // that account can say whether it still works with the data.
-  const std::string owner = FolderLockOwner(folder, kDataFolderLock);
-  if (!owner.empty()) {
-    CString text;
-    text.Format("The data files at %s are claimed by the account %s, whose lock file there this account may not "
-                "open.\n\nOnly one copy may work with the same data at a time. Once %s has started and closed %s "
-                "there, start %s again.",
-                folder.GetString(), owner.c_str(), owner.c_str(), GetProductName().GetString(),
-                GetProductName().GetString());
-    Error(text, "Data Files In Use");
+  if (!undecided.IsEmpty()) {
+    Error(undecided, "Data Files In Use");
   } else if (FolderLockedElsewhere(folder, kConversionLock)) {
     Error("The data files at " + folder + " are being converted by ConvertQV.\n\nLet the conversion finish and "
               "close ConvertQV first, then start " + GetProductName() + " again.",
@@ -107,8 +123,10 @@ DATA_CLAIM DataFolderClaim(const CString& folder) {
 }
 
 DATA_HOLDER ClaimFolderForConversion(const CString& folder) {
-  if (!LockFolder(folder, kDataFolderLock))
+  if (!LockFolder(folder, kDataFolderLock)) {
+    if (FolderLockRefusal().why != LOCK_REFUSAL::Held) return DATA_HOLDER::Unknown;
     return FolderLockedElsewhere(folder, kConversionLock) ? DATA_HOLDER::Conversion : DATA_HOLDER::Quorvane;
+  }
   // The mark follows the claim: whoever holds it holds the claim too.
   LockFolder(folder, kConversionLock);
   return DATA_HOLDER::None;

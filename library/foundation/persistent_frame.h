@@ -33,8 +33,14 @@ bool RefuseDataFolderInUse(const CString& folder);
 enum class DATA_CLAIM { None, Standing, Lost };
 DATA_CLAIM DataFolderClaim(const CString& folder);
 
-// Who holds a data folder's claim, as a program it refused tells the user.
-enum class DATA_HOLDER { None, Quorvane, Conversion };
+// Why the claim on folder just refused could not be decided, said for the
+// user, naming program as the one that leaves the data alone; empty when
+// another program holds it.
+CString UndecidedClaimText(const CString& folder, const CString& program);
+
+// Who holds a data folder's claim, as a program it refused tells the user;
+// Unknown when the claim could not be decided (UndecidedClaimText says why).
+enum class DATA_HOLDER { None, Quorvane, Conversion, Unknown };
 // The converter's claim on the folder it converts into (the active data,
 // the archives below them): Quorvane's own claim, taken the same way and
 // never waiting, marked as a conversion's so that a Quorvane it refuses

@@ -192,8 +192,10 @@ bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records
   for (const SWITCH_RECORD& r : records) {
     if (r.kind != 'D') continue;
     CFd parent(OpenFolderBelow(targetFd, FolderOf(r.path), false));
-    if (!parent.ok() || !DiskStep("make folder") ||
-        (::mkdirat(parent.get(), LeafOf(r.path).c_str(), 0700) != 0 && errno != EEXIST))
+    if (!parent.ok() || !DiskStep("make folder")) return fail(r.path);
+    if (::mkdirat(parent.get(), LeafOf(r.path).c_str(), 0700) == 0)
+      ShareNewFolderAt(parent.get(), LeafOf(r.path).c_str());
+    else if (errno != EEXIST)
       return fail(r.path);
     touched.insert(FolderOf(r.path));
   }
@@ -540,7 +542,12 @@ bool CRestoreSwitch::Stage(const char* name, CDescriptorFile& out) {
   Drop(name);
   if (oneFolderLevel_ && !folder.empty()) MakeFolders(workFd_, kNew + folder.substr(0, folder.find('/')));
   CFd at(OpenFolderBelow(workFd_, kNew + folder, !oneFolderLevel_));
-  return at.ok() && out.Adopt(CreatePrivateFile(at.get(), LeafOf(path).c_str()));
+  if (!at.ok() || !out.Adopt(CreatePrivateFile(at.get(), LeafOf(path).c_str()))) return false;
+  // What it replaces passes its group and rights on, as a save's file does.
+  struct stat replaced {}, holder {};
+  const bool replaces = ::fstatat(targetFd_, path.c_str(), &replaced, AT_SYMLINK_NOFOLLOW) == 0;
+  if (::fstatat(targetFd_, folder.empty() ? "." : folder.c_str(), &holder, 0) != 0) holder = {};
+  return GiveReplacedRights(out.Descriptor(), replaces ? &replaced : nullptr, holder);
 }
 
 void CRestoreSwitch::Keep(const char* name) {

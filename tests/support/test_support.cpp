@@ -43,21 +43,41 @@ CString MakeTempFolder(const char* name) {
   return folder;
 }
 
-pid_t StartAsAccount(uid_t uid, gid_t gid, const std::function<int()>& body) {
+namespace {
+
+pid_t StartWithGroups(uid_t uid, gid_t primary, gid_t member, const std::function<int()>& body) {
   const bool root = geteuid() == 0;
   // Its markers and sockets stay with the run, apart from this user's.
   const std::string runtime = JoinPath(TestHome(), ("runtime-" + std::to_string(uid)).c_str()).str();
   if (root) {
     mkdir(runtime.c_str(), 0700);
-    if (chown(runtime.c_str(), uid, gid) != 0) return -1;
+    if (chown(runtime.c_str(), uid, primary) != 0) return -1;
   }
   const pid_t child = fork();
   if (child == 0) {
-    if (root && (setgroups(1, &gid) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) _exit(125);
+    if (root && (setgroups(1, &member) != 0 || setgid(primary) != 0 || setuid(uid) != 0)) _exit(125);
     if (root) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     _exit(body());
   }
   return child;
+}
+
+}  // namespace
+
+pid_t StartAsAccount(uid_t uid, gid_t gid, const std::function<int()>& body) {
+  return StartWithGroups(uid, gid, gid, body);
+}
+
+pid_t StartAsMember(uid_t uid, gid_t group, const std::function<int()>& body) {
+  return StartWithGroups(uid, static_cast<gid_t>(uid), group, body);
+}
+
+CString MakeLeadersFolder(const char* name, mode_t rights) {
+  chmod(TestHome(), 0755);
+  const CString folder = MakeTempFolder(name);
+  (void)!chown(folder, kLeader, kLeaders);
+  chmod(folder, rights);
+  return folder;
 }
 
 int WaitForAccount(pid_t pid) {

@@ -31,6 +31,16 @@ int RunAsOrdinaryUser(const std::function<int()>& body);
 // when it did not end normally.
 pid_t StartAsAccount(uid_t uid, gid_t gid, const std::function<int()>& body);
 int WaitForAccount(pid_t pid);
+// The same for an account of its own primary group (the uid's number) that
+// is also a member of group, as a leader's account usually is.
+pid_t StartAsMember(uid_t uid, gid_t group, const std::function<int()>& body);
+// The accounts of a unit's leaders, as tests run them: two of the leaders'
+// group, and one outside it.
+constexpr gid_t kLeaders = 1500;
+constexpr uid_t kLeader = 1001, kOtherLeader = 1002, kOutsider = 1003;
+// A fresh folder below the test home (opened to every account) that the
+// first leader owns with the leaders' group, with the rights given.
+CString MakeLeadersFolder(const char* name, mode_t rights);
 // A folder a group shares, as two leaders of one unit keep it on one
 // computer: it and everything below it belong to the group, folders 2775
 // (new entries take the group), files 0660.

@@ -130,9 +130,80 @@ TEST(Files, AtomicWriteKeepsPermissionsAndSymbolicLinks) {
   EXPECT_EQ(ReadBytes(target), "through");
 }
 
+// A leader's account, of its own primary group, re-makes files that its
+// unit's group shares in a folder without the setgid bit: each keeps the
+// group and rights of the file it replaces, so the other leader still opens
+// it; as root it keeps the owner too.
+TEST(Files, AReplacedFileKeepsTheGroupAndRightsOfTheOneItReplaces) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the files are re-made as another account";
+  const CString folder = MakeLeadersFolder("group-files", 0775);
+  const struct {
+    const char* name;
+    uid_t owner;
+    mode_t rights;
+  } files[] = {{"ScoutIndex.qv4", kLeader, 0660}, {"POCIndex.qv4", kOtherLeader, 0640}, {"DBAccess.qv4", 0, 0660}};
+  for (const auto& f : files) {
+    const CString path = JoinPath(folder, f.name);
+    ASSERT_TRUE(WriteBytes(path, "old"));
+    ASSERT_EQ(chown(path, f.owner, kLeaders), 0);
+    ASSERT_EQ(chmod(path, f.rights), 0);
+  }
+  EXPECT_EQ(WaitForAccount(StartAsMember(kLeader, kLeaders, [&] {
+              umask(077);
+              int failed = 0;
+              for (const auto& f : files) failed += WriteFileAtomically(JoinPath(folder, f.name), "new", 3) ? 0 : 1;
+              return failed;
+            })),
+            0);
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    struct stat st {};
+    ASSERT_EQ(stat(JoinPath(folder, f.name), &st), 0);
+    EXPECT_EQ(st.st_gid, kLeaders);
+    EXPECT_EQ(st.st_mode & 07777, f.rights);
+    EXPECT_EQ(st.st_uid, kLeader);
+  }
+  EXPECT_EQ(WaitForAccount(StartAsMember(kOtherLeader, kLeaders, [&] {
+              return ReadBytes(JoinPath(folder, "ScoutIndex.qv4")) == "new" ? 0 : 1;
+            })),
+            0);
+  // Root re-makes a leader's file as that leader's.
+  const CString index = JoinPath(folder, "ScoutIndex.qv4");
+  ASSERT_TRUE(WriteFileAtomically(index, "root", 4));
+  struct stat st {};
+  ASSERT_EQ(stat(index, &st), 0);
+  EXPECT_EQ(st.st_uid, kLeader);
+  EXPECT_EQ(st.st_gid, kLeaders);
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
+}
+
 mode_t ModeOf(const char* path) {
   struct stat st {};
   return stat(path, &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// In a folder a group shares (setgid, group-writable) what is made new is
+// the group's to use, whatever the maker's umask; what is replaced keeps its
+// rights; a private folder below keeps its own private.
+TEST(Files, NewFilesAndFoldersInAFolderAGroupSharesAreTheGroups) {
+  const mode_t before = umask(077);
+  const CString shared = MakeTempFolder("group-shared");
+  ASSERT_EQ(chmod(shared, 02775), 0);
+  const CString nested = JoinPath(shared, "Data/Archive 1");
+  const bool made = CreateFolder(nested);
+  const bool written = WriteFileAtomically(JoinPath(shared, "Data/ScoutData.qv4"), "new", 3);
+  const CString kept = JoinPath(shared, "Data/UnitInfo.qv4");
+  WriteBytes(kept, "old");
+  chmod(kept, 0640);
+  const bool keptReplaced = WriteFileAtomically(kept, "new", 3);
+  const CString closed = JoinPath(shared, "Private");
+  const bool closedMade = CreateFolder(closed) && chmod(closed, 0700) == 0 && CreateFolder(JoinPath(closed, "Below"));
+  umask(before);
+  ASSERT_TRUE(made && written && keptReplaced && closedMade);
+  for (const CString& path : {JoinPath(shared, "Data"), nested}) EXPECT_EQ(ModeOf(path), 02770u) << path;
+  EXPECT_EQ(ModeOf(JoinPath(shared, "Data/ScoutData.qv4")), 0660u);
+  EXPECT_EQ(ModeOf(kept), 0640u);
+  EXPECT_EQ(ModeOf(JoinPath(closed, "Below")) & 0777, 0700u);
 }
 
 TEST(Files, NewFilesAndFoldersArePrivateWhateverTheUmask) {

@@ -480,6 +480,43 @@ TEST_F(RecordFileTest, AReadOnlyDataFolderCanBeViewed) {
   EXPECT_EQ(ReadBytes(path), kTwo);
 }
 
+// A folder that keeps each account's files its own (the sticky bit): a
+// leader whose account did not make the files writes those the group may
+// write in place, keeping them the other leader's, and is told once, not
+// once per file, that it may not save those it may only read.
+TEST_F(RecordFileTest, InAFolderThatKeepsEachAccountsFilesTheOtherLeaderWritesInPlaceOrIsToldOnce) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the files are another account's";
+  const CString dir = MakeLeadersFolder("sticky-data", 03775);
+  const char* const names[] = {"UnitInfo.qv4", "RecharterInfo.qv4", "TourPermit.qv4"};
+  for (const mode_t rights : {mode_t{0660}, mode_t{0640}}) {
+    SCOPED_TRACE(rights);
+    for (const char* name : names) {
+      const CString path = JoinPath(dir, name);
+      ASSERT_TRUE(WriteBytes(path, "OLD!"));
+      ASSERT_EQ(chown(path, kLeader, kLeaders), 0);
+      ASSERT_EQ(chmod(path, rights), 0);
+    }
+    const int result = WaitForAccount(StartAsMember(kOtherLeader, kLeaders, [&] {
+      ClearMessageBoxes();
+      QueueMessageBoxAnswer(IDOK);
+      QueueMessageBoxAnswer(IDOK);
+      int written = 0;
+      for (const char* name : {"UnitInfo", "RecharterInfo", "TourPermit"}) {
+        char record[5] = "NEW!";
+        written += DataFile(false, true, DATA_WRITE, dir, name, record, 4, 0, 0, 0) ? 1 : 0;
+      }
+      return written * 10 + static_cast<int>(MessageBoxPairs().size());
+    }));
+    EXPECT_EQ(result, rights == 0660 ? 30 : 1);
+    for (const char* name : names) {
+      struct stat st {};
+      ASSERT_EQ(stat(JoinPath(dir, name), &st), 0);
+      EXPECT_EQ(st.st_uid, kLeader) << name;
+      EXPECT_EQ(ReadBytes(JoinPath(dir, name)), rights == 0660 ? "NEW!" : "OLD!") << name;
+    }
+  }
+}
+
 TEST_F(RecordFileTest, FailuresNameTheirCauseInPlainWords) {
   const std::vector<std::pair<int, const char*>> causes = {
       {ENOSPC, "The disk is full. Make room on it and try again."},

@@ -675,68 +675,132 @@ TEST(DataFolderLock, AConversionIsToldWhoHoldsItsFolder) {
   CloseInstanceMarkers();
 }
 
-// Two accounts of the group that shares a data folder. A lock file an
-// earlier edition left private to the first keeps the second out, never to a
-// marker of its own, and names the account it belongs to; once the first
-// has taken it, it is the group's, and the second takes it after the first
-// has ended. A folder the second may not write at all is claimed through its
-// own marker.
-TEST(DataFolderLock, TheClaimOfOneAccountHoldsAgainstAnotherOfItsGroup) {
-  if (geteuid() != 0) GTEST_SKIP() << "needs root: the claims are taken as two accounts";
-  constexpr gid_t kUnit = 64100;
-  constexpr uid_t kFirst = 64101, kSecond = 64102;
+// How an account's claim on the folder ended: 0 taken; else refused, and
+// which of these failed: the program ended (2), one box "Data Files In Use"
+// that says what is asked (4).
+std::function<int()> ClaimAs(const CString& data, const char* said) {
+  return [data, said] {
+    ClearMessageBoxes();
+    int ends = 0;
+    SetExitProgramHandler([&] { ++ends; });
+    QueueMessageBoxAnswer(IDOK);
+    if (ClaimDataFolder(data)) return 0;
+    const auto boxes = MessageBoxPairs();
+    const bool told = boxes.size() == 1 && boxes[0].second == "Data Files In Use" &&
+                      boxes[0].first.find(said) != std::string::npos;
+    return 1 | (ends == 1 ? 0 : 2) | (told ? 0 : 4);
+  };
+}
+
+// An account that holds the claim until told to end.
+struct ACCOUNT_HOLDING {
+  pid_t pid = -1;
+  int end[2] = {-1, -1};
+  bool taken = false;
+
+  ACCOUNT_HOLDING(uid_t uid, const CString& data) {
+    int said[2];
+    if (pipe(said) != 0 || pipe(end) != 0) return;
+    const int wait = end[0];
+    pid = StartAsMember(uid, kLeaders, [data, said, wait] {
+      const char taken = ClaimDataFolder(data) ? '1' : '0';
+      (void)!write(said[1], &taken, 1);
+      char go = 0;
+      (void)!read(wait, &go, 1);
+      return 0;
+    });
+    char answer = '0';
+    taken = read(said[0], &answer, 1) == 1 && answer == '1';
+    close(said[0]);
+    close(said[1]);
+  }
+  ~ACCOUNT_HOLDING() {
+    (void)!write(end[1], "1", 1);
+    WaitForAccount(pid);
+    close(end[0]);
+    close(end[1]);
+  }
+};
+
+// Every account that may read a data folder sees who holds it, whatever
+// stands at its lock file's place and whatever rights the folder gives: a
+// folder the group may only read (2755), one it may write (2775), one that
+// keeps each account's files its own (the sticky bit, 3775). Nothing left
+// there (a private lock file of an account since removed or of root, a
+// folder, a link to nowhere, a named pipe) shuts a leader out or makes a
+// start wait, and never do two accounts hold the data at once.
+TEST(DataFolderLock, EveryAccountOfTheGroupSeesTheClaimAndNothingLeftThereShutsItOut) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the claims are taken as several accounts";
+  const struct {
+    const char* left;
+    void (*make)(const char* lock);
+  } lefts[] = {
+      {"nothing", [](const char*) {}},
+      {"a private lock file of a removed account",
+       [](const char* lock) {
+         WriteBytes(lock, "");
+         (void)!chown(lock, 1999, 1999);
+         chmod(lock, 0600);
+       }},
+      {"a private lock file of root",
+       [](const char* lock) {
+         WriteBytes(lock, "");
+         chmod(lock, 0600);
+       }},
+      {"a folder", [](const char* lock) { mkdir(lock, 0700); }},
+      {"a link to nowhere", [](const char* lock) { (void)!symlink("/nonexistent/quorvane.lock", lock); }},
+      {"a named pipe", [](const char* lock) { MakeNamedPipe(lock); }},
+  };
   CloseInstanceMarkers();
-  const CString data = MakeTempFolder("shared-data");
-  ShareWithGroup(data, kUnit);
+  for (const mode_t rights : {02755, 02775, 03775}) {
+    for (const auto& left : lefts) {
+      SCOPED_TRACE(std::string(left.left) + " in a folder " + std::to_string(rights));
+      const CString data = MakeLeadersFolder("group-data", rights);
+      const CString lock = JoinPath(data, ".quorvane.lock");
+      left.make(lock);
+      for (const auto& [holder, other] : {std::pair{kLeader, kOtherLeader}, std::pair{kOtherLeader, kLeader}}) {
+        SCOPED_TRACE("held by " + std::to_string(holder));
+        {
+          ACCOUNT_HOLDING holding(holder, data);
+          ASSERT_TRUE(holding.taken);
+          EXPECT_EQ(WaitForAccount(StartAsMember(other, kLeaders, ClaimAs(data, "in use by another copy"))), 1);
+        }
+        // Once its holder has ended, the other opens.
+        EXPECT_EQ(WaitForAccount(StartAsMember(other, kLeaders, ClaimAs(data, ""))), 0);
+      }
+      struct stat st {};
+      if (std::string(left.left) == "nothing") {
+        ASSERT_EQ(stat(lock, &st), 0);
+        EXPECT_EQ(st.st_gid, kLeaders);
+        EXPECT_EQ(st.st_mode & 0060, 0060u) << "the group may open the lock file";
+      }
+    }
+  }
+  CloseInstanceMarkers();
+}
+
+// An account that cannot open the folder itself sees no lock on it; where
+// the lock file is closed to it as well, it cannot tell whether another copy
+// works with the data and says so, naming what to do, and opens nothing.
+TEST(DataFolderLock, AnAccountThatCannotTellWhetherTheDataAreHeldSaysSoAndStaysOut) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the claims are taken as several accounts";
+  CloseInstanceMarkers();
+  const CString data = MakeLeadersFolder("closed-data", 02751);
   const CString lock = JoinPath(data, ".quorvane.lock");
   ASSERT_TRUE(WriteBytes(lock, ""));
-  ASSERT_EQ(chown(lock, kFirst, kFirst), 0);
+  ASSERT_EQ(chown(lock, kLeader, kLeader), 0);
   ASSERT_EQ(chmod(lock, 0600), 0);
-  // 0 when the second account is stopped and told; else which of these failed.
-  const auto refused = [data](const char* named) {
-    return [data, named] {
-      int ends = 0;
-      SetExitProgramHandler([&] { ++ends; });
-      QueueMessageBoxAnswer(IDOK);
-      const bool claimed = ClaimDataFolder(data);
-      const auto boxes = MessageBoxPairs();
-      const bool told = boxes.size() == 1 && boxes[0].second == "Data Files In Use" &&
-                        boxes[0].first.find(named) != std::string::npos;
-      return (claimed ? 1 : 0) | (ends == 1 ? 0 : 2) | (told ? 0 : 4);
-    };
-  };
-  EXPECT_EQ(WaitForAccount(StartAsAccount(kSecond, kUnit, refused("claimed by the account 64101"))), 0);
-  int taken[2], end[2];
-  ASSERT_EQ(pipe(taken), 0);
-  ASSERT_EQ(pipe(end), 0);
-  const pid_t first = StartAsAccount(kFirst, kUnit, [&] {
-    const char said = LockFolder(data, ".quorvane.lock") ? '1' : '0';
-    (void)!write(taken[1], &said, 1);
-    char go = 0;
-    (void)!read(end[0], &go, 1);
-    return 0;
+  const pid_t outsider = StartAsMember(kOutsider, kOutsider, [data, lock] {
+    const int claimed = ClaimAs(data, "cannot tell whether another copy works with the data files")();
+    const auto boxes = MessageBoxPairs();
+    const bool named = !boxes.empty() && boxes[0].first.find("make " + lock.str() + " a plain empty file that your "
+                                                             "account may read and write") != std::string::npos;
+    const bool noOnce = !boxes.empty() && boxes[0].first.find("Once ") == std::string::npos;
+    return claimed | (named ? 0 : 8) | (noOnce ? 0 : 16);
   });
-  char said = 0;
-  ASSERT_EQ(read(taken[0], &said, 1), 1);
-  EXPECT_EQ(said, '1');
-  struct stat st {};
-  ASSERT_EQ(stat(lock, &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0660u);
-  EXPECT_EQ(st.st_gid, kUnit);
-  EXPECT_EQ(WaitForAccount(StartAsAccount(kSecond, kUnit, refused("in use by another copy"))), 0);
-  (void)!write(end[1], "1", 1);
-  EXPECT_EQ(WaitForAccount(first), 0);
-  for (const int fd : {taken[0], taken[1], end[0], end[1]}) close(fd);
-  EXPECT_EQ(
-      WaitForAccount(StartAsAccount(kSecond, kUnit, [data] { return LockFolder(data, ".quorvane.lock") ? 0 : 1; })), 0);
-  // Read-only to the second account: its own marker keeps its copies apart.
-  std::filesystem::remove(lock.GetString());
-  ASSERT_EQ(chmod(data, 02755), 0);
-  EXPECT_EQ(WaitForAccount(StartAsAccount(kSecond, kUnit, [data] {
-              return LockFolder(data, ".quorvane.lock") && FolderLockHeld(data, ".quorvane.lock") ? 0 : 1;
-            })),
-            0);
-  SetExitProgramHandler(nullptr);
+  EXPECT_EQ(WaitForAccount(outsider), 1);
+  // The group's accounts open as before.
+  EXPECT_EQ(WaitForAccount(StartAsMember(kOtherLeader, kLeaders, ClaimAs(data, ""))), 0);
   CloseInstanceMarkers();
 }
 

@@ -2,8 +2,10 @@
 // folder: a first start, a normal set, a damaged one, a moved one.
 #pragma once
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -162,6 +164,70 @@ class StartUpTest : public ProgramTest {
     HMENU owner = nullptr;
     int position = 0;
     return FindMenuItem(user.Window()->GetMenu()->GetSafeHmenu(), command, MF_BYCOMMAND, owner, position);
+  }
+
+  // How a program is run as another account: StartAsAccount or
+  // StartAsMember with its account and groups bound.
+  using AccountStart = std::function<pid_t(const std::function<int()>&)>;
+  // A program run as an account, held open with its data until released.
+  struct HELD_PROGRAM {
+    pid_t pid = -1;
+    int go[2] = {-1, -1};
+  };
+  // Starts the program through start and returns once its data are open;
+  // ReleaseHeldProgram then lets it run whileOpen, and the user closes it.
+  HELD_PROGRAM HoldProgramOpen(const AccountStart& start, const std::function<void()>& whileOpen = nullptr) {
+    HELD_PROGRAM held;
+    int opened[2];
+    if (pipe(opened) != 0 || pipe(held.go) != 0) return held;
+    const int wait = held.go[0];
+    held.pid = start([this, opened, wait, whileOpen] {
+      ExpectLoadingWindow();
+      RunProgram([&](CHeadlessUser& user) {
+        (void)!write(opened[1], "1", 1);
+        char go = 0;
+        (void)!read(wait, &go, 1);
+        if (whileOpen) whileOpen();
+        user.Close();
+      });
+      return HasFailure() ? 1 : 0;
+    });
+    char said = 0;
+    if (held.pid < 0 || read(opened[0], &said, 1) != 1) held.pid = -1;
+    close(opened[0]);
+    close(opened[1]);
+    return held;
+  }
+  // Its exit code: 0 when nothing failed in it.
+  static int ReleaseHeldProgram(HELD_PROGRAM& held) {
+    (void)!write(held.go[1], "1", 1);
+    const int code = WaitForAccount(held.pid);
+    close(held.go[0]);
+    close(held.go[1]);
+    return code;
+  }
+  // A start through start while another program holds the data: 0 when it
+  // ended before it read the unit, having shown boxesBefore boxes (each
+  // answered OK) and then "Data Files In Use" saying so; else which of these
+  // failed.
+  int RefusedStart(const AccountStart& start, int boxesBefore = 0) {
+    return WaitForAccount(start([this, boxesBefore] {
+      ClearMessageBoxes();
+      exits = 0;
+      for (int box = 0; box <= boxesBefore; ++box) QueueMessageBoxAnswer(IDOK);
+      RunUntilItCloses();
+      const auto boxes = MessageBoxPairs();
+      const bool told = boxes.size() == static_cast<size_t>(boxesBefore) + 1 &&
+                        boxes.back().second == "Data Files In Use" &&
+                        boxes.back().first.find("in use by another copy") != std::string::npos;
+      return (exits == 1 ? 0 : 1) | (told ? 0 : 2) | (UnitInfo.UnitNumber[0] == '\0' ? 0 : 4);
+    }));
+  }
+  static AccountStart AsAccount(uid_t uid, gid_t gid) {
+    return [uid, gid](const std::function<int()>& body) { return StartAsAccount(uid, gid, body); };
+  }
+  static AccountStart AsMember(uid_t uid, gid_t group) {
+    return [uid, group](const std::function<int()>& body) { return StartAsMember(uid, group, body); };
   }
 
   std::vector<std::string> steps;

@@ -1157,45 +1157,19 @@ TEST_F(StartUpTest, TwoAccountsOfOneGroupTakeTheSharedDataInTurn) {
   ASSERT_EQ(chown(TestHome(), static_cast<uid_t>(-1), kUnit), 0);
   ASSERT_EQ(chmod(TestHome(), 02775), 0);
   for (const char* name : {"Data", "config.zel", "Preferences.zel"}) ShareWithGroup(JoinPath(TestHome(), name), kUnit);
-  int opened[2], edit[2];
-  ASSERT_EQ(pipe(opened), 0);
-  ASSERT_EQ(pipe(edit), 0);
-  // The first account opens the data, says so, and makes its edit when told.
-  const pid_t first = StartAsAccount(kFirst, kUnit, [&] {
-    ExpectLoadingWindow();
-    RunProgram([&](CHeadlessUser& user) {
-      (void)!write(opened[1], "1", 1);
-      char go = 0;
-      (void)!read(edit[0], &go, 1);
-      EXPECT_STREQ(UnitInfo.UnitNumber, "123");
-      std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", "456");
-      user.Close();
-    });
-    return HasFailure() ? 1 : 0;
+  // The first account opens the data and makes its edit when released.
+  HELD_PROGRAM first = HoldProgramOpen(AsAccount(kFirst, kUnit), [] {
+    EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+    std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", "456");
   });
-  ASSERT_GT(first, 0);
-  char said = 0;
-  ASSERT_EQ(read(opened[0], &said, 1), 1);
+  ASSERT_GT(first.pid, 0);
   const CString lock = JoinPath(DataFolder(), ".quorvane.lock");
   struct stat lockStat {};
   EXPECT_EQ(stat(lock, &lockStat), 0);
   EXPECT_EQ(lockStat.st_mode & 07777, 0660u);
   EXPECT_EQ(lockStat.st_gid, kUnit);
-  // Told, and ended before it read the unit: 0, else which of these failed.
-  const int refused = WaitForAccount(StartAsAccount(kSecond, kUnit, [this] {
-    ClearMessageBoxes();
-    exits = 0;
-    QueueMessageBoxAnswer(IDOK);
-    RunUntilItCloses();
-    const auto boxes = MessageBoxPairs();
-    const bool told = boxes.size() == 1 && boxes[0].second == "Data Files In Use" &&
-                      boxes[0].first.find("in use by another copy") != std::string::npos;
-    return (exits == 1 ? 0 : 1) | (told ? 0 : 2) | (UnitInfo.UnitNumber[0] == '\0' ? 0 : 4);
-  }));
-  (void)!write(edit[1], "1", 1);
-  EXPECT_EQ(refused, 0);
-  EXPECT_EQ(WaitForAccount(first), 0);
-  for (const int end : {opened[0], opened[1], edit[0], edit[1]}) close(end);
+  EXPECT_EQ(RefusedStart(AsAccount(kSecond, kUnit)), 0);
+  EXPECT_EQ(ReleaseHeldProgram(first), 0);
   // The first has ended: the second opens what the first saved, and saves its own.
   EXPECT_EQ(WaitForAccount(StartAsAccount(kSecond, kUnit, [this] {
               ClearMessageBoxes();
@@ -1213,6 +1187,216 @@ TEST_F(StartUpTest, TwoAccountsOfOneGroupTakeTheSharedDataInTurn) {
   EXPECT_STREQ(UnitInfo.UnitNumber, "789");
   chmod(TestHome(), home.st_mode & 07777);
   (void)!chown(TestHome(), static_cast<uid_t>(-1), home.st_gid);
+}
+
+// Gives the program folder, and the set, its configuration and the
+// preferences below it, to the owner and group with the rights given for
+// folders and for files.
+void SetLeadersRights(uid_t owner, gid_t group, mode_t folders, mode_t files) {
+  namespace fs = std::filesystem;
+  const auto set = [&](const fs::path& entry) {
+    struct stat st {};
+    if (lstat(entry.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return;
+    (void)!lchown(entry.c_str(), owner, group);
+    chmod(entry.c_str(), S_ISDIR(st.st_mode) ? folders : files);
+  };
+  set(TestHome().GetString());
+  for (const char* name : {"Data", "config.zel", "Preferences.zel"}) {
+    const fs::path below = JoinPath(TestHome(), name).GetString();
+    set(below);
+    if (fs::is_directory(below))
+      for (const auto& entry : fs::recursive_directory_iterator(below)) set(entry.path());
+  }
+}
+
+// Whatever rights the leaders' folders give and whatever stands at the lock
+// file's place, while one leader works with the data the other's start
+// stops before it reads or writes anything, the configuration file
+// included, and says the data are in use.
+TEST_F(StartUpTest, WhileOneLeaderWorksWithTheDataTheOthersStartStopsWhateverTheRightsAndTheLocksPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the program is started as two accounts";
+  const struct {
+    const char* setting;
+    mode_t folders, files;
+    void (*change)(const CString& data);
+    int boxesBefore;  // the boxes the refused start shows before it is told
+  } settings[] = {
+      {"folders 2755, files 0660", 02755, 0660, [](const CString&) {}, 0},
+      {"a folder at the lock's place", 02775, 0660,
+       [](const CString& data) { mkdir(JoinPath(data, ".quorvane.lock"), 0700); }, 0},
+      {"a link to nowhere at the lock's place", 02775, 0660,
+       [](const CString& data) { (void)!symlink("/nonexistent/lock", JoinPath(data, ".quorvane.lock")); }, 0},
+      {"the configuration private to the first leader", 02775, 0660,
+       [](const CString&) { chmod(JoinPath(TestHome(), "config.zel"), 0600); }, 2},
+  };
+  struct stat home {};
+  ASSERT_EQ(stat(TestHome(), &home), 0);
+  for (const auto& setting : settings) {
+    SCOPED_TRACE(setting.setting);
+    std::filesystem::remove_all(DataFolder().GetString());
+    MakeDataSet();
+    UsePassword("chief");
+    SetLeadersRights(kLeader, kLeaders, setting.folders, setting.files);
+    setting.change(DataFolder());
+    HELD_PROGRAM first = HoldProgramOpen(AsMember(kLeader, kLeaders));
+    ASSERT_GT(first.pid, 0);
+    const CString config = JoinPath(TestHome(), "config.zel");
+    const std::string configBytes = ReadBytes(config);
+    EXPECT_EQ(RefusedStart(AsMember(kOtherLeader, kLeaders), setting.boxesBefore), 0);
+    struct stat configStat {};
+    ASSERT_EQ(stat(config, &configStat), 0);
+    EXPECT_EQ(configStat.st_uid, kLeader);
+    EXPECT_EQ(ReadBytes(config), configBytes);
+    EXPECT_EQ(ReleaseHeldProgram(first), 0);
+  }
+  (void)!chown(TestHome(), home.st_uid, home.st_gid);
+  chmod(TestHome(), home.st_mode & 07777);
+}
+
+// A start as one of the leaders' accounts.
+class LeadersStart : public StartUpTest {
+ protected:
+  // Opens the program as the account and lets the user close it at once,
+  // answering OK to any box: 0 when the data opened undamaged with no box,
+  // 1 when they opened after one box "Unable to Open File", else 2.
+  int OpensAsLeader(uid_t leader) {
+    return WaitForAccount(StartAsMember(leader, kLeaders, [this] {
+      ClearMessageBoxes();
+      QueueMessageBoxAnswer(IDOK);
+      ExpectLoadingWindow();
+      bool damaged = true;
+      RunProgram([&](CHeadlessUser& user) {
+        damaged = DataFilesDamaged;
+        user.Close();
+      });
+      const auto boxes = MessageBoxPairs();
+      // A child's boxes reach the test only as its exit code: they are shown here.
+      for (const auto& [text, caption] : boxes) std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+      if (damaged || boxes.size() > 1) return 2;
+      return boxes.empty() ? 0 : boxes[0].second == "Unable to Open File" ? 1 : 2;
+    }));
+  }
+};
+
+// Whatever a start left at the lock file's place (a private lock file of an
+// account since removed or of root, a named pipe), and in a Data folder that
+// keeps each account's files its own (the sticky bit), each leader opens in
+// turn, in either order; none waits, and none is shown more than one box.
+TEST_F(LeadersStart, EachLeaderOpensInTurnWhateverWasLeftAtTheLocksPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the program is started as two accounts";
+  const struct {
+    const char* left;
+    mode_t data;
+    void (*make)(const CString& lock);
+  } lefts[] = {
+      {"a private lock file of a removed account", 02775,
+       [](const CString& lock) {
+         WriteBytes(lock, "");
+         (void)!chown(lock, 1999, 1999);
+         chmod(lock, 0600);
+       }},
+      {"a private lock file of root", 02775,
+       [](const CString& lock) {
+         WriteBytes(lock, "");
+         (void)!chown(lock, 0, 0);
+         chmod(lock, 0600);
+       }},
+      {"a named pipe", 02775, [](const CString& lock) { MakeNamedPipe(lock); }},
+      {"a sticky Data folder", 03775, [](const CString&) {}},
+  };
+  struct stat home {};
+  ASSERT_EQ(stat(TestHome(), &home), 0);
+  for (const auto& left : lefts) {
+    for (const auto& order : {std::pair{kLeader, kOtherLeader}, std::pair{kOtherLeader, kLeader}}) {
+      SCOPED_TRACE(std::string(left.left) + ", first " + std::to_string(order.first));
+      std::filesystem::remove_all(DataFolder().GetString());
+      MakeDataSet();
+      UsePassword("chief");
+      SetLeadersRights(kLeader, kLeaders, 02775, 0660);
+      ASSERT_EQ(chmod(DataFolder(), left.data), 0);
+      left.make(JoinPath(DataFolder(), ".quorvane.lock"));
+      for (const uid_t leader : {order.first, order.second, order.first}) EXPECT_LE(OpensAsLeader(leader), 1) << leader;
+    }
+  }
+  (void)!chown(TestHome(), home.st_uid, home.st_gid);
+  chmod(TestHome(), home.st_mode & 07777);
+}
+
+// A first start in a program folder the leaders' group shares (setgid,
+// group-writable), under a umask that keeps everything private, makes a set
+// the group can use: the other leader opens it without a word.
+TEST_F(LeadersStart, AFirstStartInAFolderTheLeadersShareMakesASetTheyAllUse) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the program is started as two accounts";
+  UsePassword(DefaultAdministratorPassword());
+  struct stat home {};
+  ASSERT_EQ(stat(TestHome(), &home), 0);
+  SetLeadersRights(kLeader, kLeaders, 02775, 0660);
+  EXPECT_EQ(WaitForAccount(StartAsMember(kLeader, kLeaders, [this] {
+              umask(077);
+              ExpectANewEmptySet();
+              return HasFailure() ? 1 : 0;
+            })),
+            0);
+  for (const char* name : {"config.zel", "Preferences.zel"}) {
+    struct stat st {};
+    ASSERT_EQ(stat(JoinPath(TestHome(), name), &st), 0) << name;
+    EXPECT_EQ(st.st_gid, kLeaders) << name;
+    EXPECT_EQ(st.st_mode & 0060, 0060u) << name;
+  }
+  for (const auto& [path, bytes] : FolderBytes(DataFolder())) {
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0) << path;
+    EXPECT_EQ(st.st_gid, kLeaders) << path;
+    EXPECT_EQ(st.st_mode & 0060, 0060u) << path;
+  }
+  for (const CString& folder : {DataFolder(), JoinPath(DataFolder(), "Archive 1")}) {
+    struct stat st {};
+    ASSERT_EQ(stat(folder, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 02770u) << folder;
+  }
+  EXPECT_EQ(OpensAsLeader(kOtherLeader), 0);
+  (void)!chown(TestHome(), home.st_uid, home.st_gid);
+  chmod(TestHome(), home.st_mode & 07777);
+}
+
+// Folders the leaders' group may write but without the setgid bit: a start
+// of the first leader, whose own group is another, re-makes files of the
+// set with the group's ownership and rights as they were, so the second
+// leader opens the data and saves to them as before.
+TEST_F(StartUpTest, FilesAStartReMakesKeepTheGroupOfTheLeaders) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the program is started as two accounts";
+  MakeDataSet();
+  UsePassword("chief");
+  struct stat home {};
+  ASSERT_EQ(stat(TestHome(), &home), 0);
+  SetLeadersRights(kLeader, kLeaders, 0775, 0660);
+  const auto before = FolderBytes(DataFolder());
+  for (const auto& [holder, unit] : {std::pair{kLeader, "456"}, std::pair{kOtherLeader, "789"}}) {
+    SCOPED_TRACE(holder);
+    const std::string number = unit;
+    EXPECT_EQ(WaitForAccount(StartAsMember(holder, kLeaders, [this, number] {
+                ClearMessageBoxes();
+                ExpectLoadingWindow();
+                RunProgram([&](CHeadlessUser& user) {
+                  EXPECT_FALSE(DataFilesDamaged);
+                  std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", number.c_str());
+                  user.Close();
+                });
+                EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+                return HasFailure() ? 1 : 0;
+              })),
+              0);
+    for (const auto& [path, bytes] : before) {
+      struct stat st {};
+      ASSERT_EQ(stat(path.c_str(), &st), 0) << path;
+      EXPECT_EQ(st.st_gid, kLeaders) << path;
+      EXPECT_EQ(st.st_mode & 07777, 0660u) << path;
+    }
+  }
+  ASSERT_TRUE(UnitInfo.Read(DataFolder()));
+  EXPECT_STREQ(UnitInfo.UnitNumber, "789");
+  (void)!chown(TestHome(), home.st_uid, home.st_gid);
+  chmod(TestHome(), home.st_mode & 07777);
 }
 
 // ConvertQV (a process of its own) converting, with the program folder's
