@@ -403,7 +403,8 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
     return boxes;
   }
 
-  static constexpr int kTrapRefused = 2, kNeverTaken = 7;
+  // As many as the copies kept allow beside the Syncs' own downloads.
+  static constexpr int kTrapRefused = 2, kNeverTaken = kKeptDownloads - 2;
   std::string handheldFile;
   Files before;
   bool trapRefused = false;

@@ -18,6 +18,8 @@
 #include "program/administration/delete_archive_member_dlg.h"
 #include "program/administration/member_deletion.h"
 #include "program/advancement/rules/import_check.h"
+#include "program/database/backup_set.h"
+#include "program/database/restore_set.h"
 #include "program/exchange/orvella_counselors.h"
 #include "program/records/advancement_definitions.h"
 #include "tests/program/communication/handheld/upload_fixture.h"
@@ -39,11 +41,11 @@ const char kNothingSent[] =
     "what Quorvane wrote for it, and your handheld keeps its changes. Let the handheld's own sync finish, then sync "
     "again.";
 const char kPassedOver[] =
-    "Handheld Database: Your handheld's changes to the following were not loaded: since the download each was "
-    "deleted on this computer, or another took its place.\n";
+    "Handheld Database: Your handheld's changes to the following were not loaded: each was deleted or replaced since "
+    "the download.\n";
 
-std::string Foreign(const std::string& member) {
-  return "Handheld Database: Nothing was loaded from your handheld: " + member +
+std::string Foreign(const std::string& why) {
+  return "Handheld Database: Nothing was loaded from your handheld: " + why +
          ". The file seems to come from another unit's download or from an older one. Nothing on this computer was "
          "changed. If the handheld is this unit's, sync it with the computer whose download it holds; a Download "
          "replaces everything on the handheld with this unit's data, its changes included.";
@@ -105,7 +107,7 @@ class HandheldOwnChanges : public HandheldUpload {
       ExpectPalmWait();
       user.Click(T::IDC_DOWNLOAD);
     });
-    ASSERT_EQ(Content(CopyOf(HandheldDatabasePath())), Content(HandheldDatabasePath()));
+    ASSERT_EQ(Sent(CopyOf(HandheldDatabasePath())), Sent(HandheldDatabasePath()));
     // Members' medical data: private, as the database is.
     struct stat kept {};
     ASSERT_EQ(stat(CopyOf(HandheldDatabasePath()), &kept), 0);
@@ -123,9 +125,6 @@ class HandheldOwnChanges : public HandheldUpload {
     DownloadThroughWindow();
     return ReadBytes(CopyOf(HandheldDatabasePath()));
   }
-
-  // A database's tables and rows as the sqlite3 shell dumps them.
-  static std::string Content(const CString& file) { return SqliteQuery(file.str(), ".dump"); }
 
   // The handheld's own database: the file it took, edited there.
   CString HandheldSide(const std::vector<std::string>& edits) {
@@ -268,7 +267,7 @@ TEST_F(HandheldOwnChanges, AnOlderDownloadBringsBackOnlyWhatTheHandheldChanged) 
   SyncThroughWindow(side, true);
   EXPECT_EQ(Records(), BothChanges());
   // What the sync read back is the measure of the next one.
-  EXPECT_EQ(Content(CopyOf(side)), Content(side));
+  EXPECT_EQ(Sent(CopyOf(side)), Sent(side));
   for (const std::string& box : MessageBoxLines()) EXPECT_NE(box.rfind(kDownloadOffer, 0), 0u) << box;
 }
 
@@ -313,38 +312,36 @@ TEST_F(HandheldOwnChanges, WithoutAKeptCopyTheLeaderIsAskedBeforeEveryFieldTheHa
   EXPECT_STREQ(ScoutData.Allergies, "Dust");
 }
 
-// A file whose rows name other members (another unit's download on the
-// handheld shared by two units, or one row of it) changes nothing and
-// names the first stranger.
-TEST_F(HandheldOwnChanges, AFileOfAnotherUnitChangesNothingAndNamesItsFirstStranger) {
+// A file of another unit's download (its mark names another set; the
+// handheld shared by two units), whatever it changed and whatever names its
+// rows hold, changes nothing and says so; the unit's own copy stays.
+TEST_F(HandheldOwnChanges, AFileOfAnotherUnitChangesNothing) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
-  struct CASE {
-    std::vector<std::string> edits;
-    std::string box;
-  } cases[] = {
-      {{"UPDATE Scouts SET Name = 'Walker, Daniel', Doctor = 'Dr. Walker', Allergies = 'Bees' WHERE ZELRecno = 0"},
-       Foreign("its scout \"Walker, Daniel\" is \"Baker, Carl\" in this unit")},
-      {{"UPDATE Scouts SET Name = 'Unit1, Scout' || ZELRecno, Email = 'unit1@example.org', Allergies = 'Dust'",
-        "UPDATE Parents SET HomePhone = '555-1111', Parent1Email = 'unit1@example.org'",
-        "UPDATE Adults SET Name = 'Unit1, Adult' || ZELRecno, Doctor = 'Dr. One'",
-        "UPDATE MBC SET Name = 'Unit1, Counselor', Email = 'unit1@example.org'",
-        "UPDATE Advancement SET Scout = '01/02/20'", "UPDATE Activities SET Location = 'Unit 1 Hall'"},
-       Foreign("its scout \"Unit1, Scout0\" is \"Baker, Carl\" in this unit")},
-      {{"UPDATE Adults SET Name = 'Walker, Sue', Allergies = 'Bees' WHERE ZELRecno = 1"},
-       Foreign("its adult \"Walker, Sue\" is \"Baker, Mary\" in this unit")},
-      {{"UPDATE MBC SET Name = 'Walker, Tom', Email = 'tom@walker.example'"},
-       Foreign("its merit badge counselor \"Walker, Tom\" is \"Adams, Pat\" in this unit")},
+  const std::vector<std::string> cases[] = {
+      {"UPDATE Scouts SET Name = 'Walker, Daniel', Doctor = 'Dr. Walker', Allergies = 'Bees' WHERE ZELRecno = 0"},
+      {"UPDATE Scouts SET Name = 'Unit1, Scout' || ZELRecno, Email = 'unit1@example.org', Allergies = 'Dust'",
+       "UPDATE Parents SET HomePhone = '555-1111', Parent1Email = 'unit1@example.org'",
+       "UPDATE Adults SET Name = 'Unit1, Adult' || ZELRecno, Doctor = 'Dr. One'",
+       "UPDATE MBC SET Name = 'Unit1, Counselor', Email = 'unit1@example.org'",
+       "UPDATE Advancement SET Scout = '01/02/20'", "UPDATE Activities SET Location = 'Unit 1 Hall'"},
+      // The unit's own names, as two units may share a few.
+      {"UPDATE MBC SET Email = 'tom@walker.example'"},
   };
-  for (const CASE& c : cases) {
-    SCOPED_TRACE(c.box);
-    const std::string sent = StartCase(&c == cases);
-    const CString side = HandheldSide(c.edits);
+  for (const std::vector<std::string>& edits : cases) {
+    SCOPED_TRACE(edits.front());
+    const std::string sent = StartCase(&edits == cases);
+    ASSERT_FALSE(SetIdentity().IsEmpty());
+    std::string other = MarkOf(HandheldDatabasePath()).str();
+    other = other.substr(0, other.find('-') + 17) + "-" + std::string(32, 'e');
+    std::vector<std::string> statements = edits;
+    statements.push_back("UPDATE Definition SET Item3 = '" + other + "' WHERE ZELRecno = -10");
+    const CString side = HandheldSide(statements);
     const auto before = DataFiles();
     SyncThroughWindow(side, false);
     const std::vector<std::string> boxes = MessageBoxLines();
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
     EXPECT_EQ(boxes[0].rfind(kBackupWarning, 0), 0u);
-    EXPECT_EQ(boxes[1], c.box);
+    EXPECT_EQ(boxes[1], Foreign("it holds a download of other data than this unit's on this computer"));
     const auto after = DataFiles();
     for (const auto& [name, bytes] : before) EXPECT_TRUE(after.at(name) == bytes) << name << " changed";
     EXPECT_TRUE(ReadBytes(HandheldDatabasePath()) == ReadBytes(side));
@@ -1066,6 +1063,304 @@ TEST_F(HandheldOwnChanges, AnActivityCorrectedOnTheDesktopTakesTheHandheldsMarks
     int in = 0;
     for (size_t i = 0; i < after.size(); ++i) in += after[i] == 30 && before[i] != 30 ? 1 : 0;
     EXPECT_EQ(in, 3);
+  }
+}
+
+// ---- The handheld's rows merge where their places hold whom they held ----
+
+// Another computer on the same Data folder: its own program folder (its own
+// QV-Hikora folder, preferences and handheld copies) while the object lives.
+class COtherComputer {
+ public:
+  COtherComputer() : home_(std::getenv("QUORVANE_HOME")), program_(FileDir[0]) {
+    const CString other = MakeTempFolder("other-computer");
+    std::filesystem::copy_file(JoinPath(program_, "Preferences.zel").str(), JoinPath(other, "Preferences.zel").str(),
+                               std::filesystem::copy_options::overwrite_existing);
+    CopyText(FileDir[0], other);
+    setenv("QUORVANE_HOME", other, 1);
+  }
+  ~COtherComputer() {
+    CopyText(FileDir[0], program_);
+    setenv("QUORVANE_HOME", home_.c_str(), 1);
+  }
+  COtherComputer(const COtherComputer&) = delete;
+  COtherComputer& operator=(const COtherComputer&) = delete;
+
+ private:
+  std::string home_;
+  CString program_;
+};
+
+// The handheld's four changes: Carl's e-mail, the counselor's phone, the
+// family's home phone and the adult's e-mail.
+std::vector<std::string> FourEdits() {
+  return {"UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0",
+          "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0",
+          "UPDATE Parents SET HomePhone = '555-9001' WHERE ZELRecno = 0",
+          "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0"};
+}
+
+// How many of the four are in the records; a record gone counts as not in.
+int FourLoaded() {
+  int in = 0;
+  in += ScoutData.Read(kScout) && std::string(ScoutData.Email1) == "carl@hand.example";
+  in += MBCIndex.GetIndex(kCounselor) > 0 && MBCData.Read(kCounselor) &&
+        std::string(MBCData.Phone[0].Number) == "555-8001";
+  in += ParentData.Read(kFamily) && std::string(ParentData.HomePhone.Number) == "555-9001";
+  in += AdultData.Read(kAdult) && std::string(AdultData.Email1) == "pat@hand.example";
+  return in;
+}
+
+// Eve's remarks edited, as any leader edits a scout.
+void EditEve() {
+  ASSERT_TRUE(ScoutData.Read(kEagle));
+  CopyText(ScoutData.Remarks, "Edited elsewhere");
+  ASSERT_TRUE(ScoutData.Write(kEagle));
+}
+
+// A second counselor, whom the handheld leaves alone.
+constexpr int kSecondCounselor = 1;
+void AddSecondCounselor() {
+  MBCData.Reset();
+  CopyText(MBCData.Name.First, "Dan");
+  CopyText(MBCData.Name.Nickname, "Dan");
+  CopyText(MBCData.Name.Last, "Cole");
+  MBCData.AdultLink = MBCData.RelativeLink = MBCData.POCLink = -1;
+  ASSERT_EQ(MBCIndex.Order[MBCIndex.Add("Cole", "Dan", false, -1)], kSecondCounselor);
+  ASSERT_TRUE(MBCData.Write(kSecondCounselor) && MBCIndex.Write());
+}
+
+void DeleteCounselor(int record) {
+  MBCIndex.Current = MBCIndex.GetIndex(record);
+  QueueMessageBoxAnswer(IDYES);
+  ASSERT_TRUE(DeleteMBC());
+  ClearMessageBoxes();
+}
+
+// The adult Mary deleted and a newcomer in her place.
+void ReplaceMary() {
+  ASSERT_EQ(AdultIndex.Remove(AdultIndex.GetIndex(kMother), true), kMother);
+  AdultData.Reset();
+  CopyText(AdultData.Name.First, "Tom");
+  CopyText(AdultData.Name.Last, "Reyes");
+  AdultData.RelativeLink = AdultData.POCLink = AdultData.MBCLink = -1;
+  ASSERT_TRUE(AdultData.Write(kMother));
+  ASSERT_GT(AdultIndex.Add("Reyes", "Tom", "", "", false, kMother), 0);
+  ASSERT_TRUE(AdultIndex.Write());
+}
+
+// A backup of the active set into folder, and its restore over the active
+// set, as the Backup and Restore commands and the online copy's download do.
+void BackUp(const CString& folder) {
+  CBackupSetSwitch set;
+  ASSERT_TRUE(set.Begin(folder) && BackupActiveData(folder, nullptr) && set.Commit());
+}
+void Restore(const CString& folder) {
+  ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
+  CRestoreRun run;
+  ASSERT_TRUE(run.Begin() && RestoreActiveData(folder, true, true, nullptr, false) &&
+              run.Commit([] { return OpenDatabase(false, false); }));
+  ResetHeadlessState();
+}
+
+// What happened to the set between the handheld's download and its Sync,
+// by whom and where: the handheld's changes load wherever their members
+// still hold their places (renamed, edited or not, by anyone, on any
+// computer, through any copy of the set); one deleted or replaced since is
+// passed over and named where the handheld changed him.
+TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  const CString backup = MakeTempFolder("backup-before-download");
+  const struct {
+    const char* name;
+    std::function<void()> before;  // before the download
+    std::vector<std::string> more;  // the handheld's changes besides the four
+    std::function<void()> between;
+    int loaded;
+    std::string named;
+  } cases[] = {
+      {"another computer on the shared folder edits a scout", [] {}, {},
+       [] {
+         COtherComputer other;
+         EditEve();
+       },
+       4, ""},
+      {"another computer deletes a counselor the handheld left alone", AddSecondCounselor, {},
+       [] {
+         COtherComputer other;
+         DeleteCounselor(kSecondCounselor);
+       },
+       4, ""},
+      {"another computer deletes the counselor the handheld changed", [] {}, {},
+       [] {
+         COtherComputer other;
+         DeleteCounselor(kCounselor);
+       },
+       3, "\nMerit badge counselor \"Adams, Pat\""},
+      {"another computer downloads for its own handheld", [] {}, {},
+       [] {
+         COtherComputer other;
+         ASSERT_TRUE(WriteHandheldDatabase(false));
+       },
+       4, ""},
+      {"a file manager's copy of a data file left in Data", [] {}, {},
+       [this] {
+         ASSERT_TRUE(CopyFileTo(Path(active, "ScoutData.qv4"), Path(active, "ScoutData - Copy.qv4")));
+       },
+       4, ""},
+      {"a backup of the same members from before the download restored", [&] { BackUp(backup); }, {},
+       [&] { Restore(backup); }, 4, ""},
+      {"another leader's upload with a member replaced, from the online copy", [] {},
+       {"UPDATE Adults SET Email = 'mary@hand.example' WHERE ZELRecno = 1"},
+       [&, this] {
+         // His set: this one, edited on his computer and backed up for upload.
+         const CString his = MakeTempFolder("other-leader-data");
+         std::filesystem::copy(active.str(), his.str(), std::filesystem::copy_options::overwrite_existing);
+         const CString ours = FileDir[1];
+         {
+           COtherComputer other;
+           CopyText(FileDir[1], his);
+           ASSERT_TRUE(OpenDatabase(false, false));
+           EditEve();
+           ReplaceMary();
+           BackUp(backup);
+           CopyText(FileDir[1], ours);
+         }
+         ASSERT_TRUE(OpenDatabase(false, false));
+         Restore(backup);
+       },
+       4, "\nAdult \"Baker, Mary\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    c.before();
+    ClearMessageBoxes();
+    DownloadThroughWindow();
+    std::vector<std::string> edits = FourEdits();
+    edits.insert(edits.end(), c.more.begin(), c.more.end());
+    const CString side = HandheldSide(edits);
+    c.between();
+    ClearMessageBoxes();
+    SyncThroughWindow(side, true);
+    const std::vector<std::string> boxes = MessageBoxLines();
+    EXPECT_EQ(FourLoaded(), c.loaded);
+    ASSERT_EQ(boxes.size(), c.named.empty() ? 1u : 2u) << testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0].rfind(kBackupWarning, 0), 0u);
+    if (!c.named.empty()) EXPECT_EQ(boxes[1], kPassedOver + c.named);
+  }
+}
+
+// Two handhelds, each given a download in turn and each changing its own
+// fields, synced in either order, with or without the first scout renamed
+// on the desktop in between: both handhelds' changes come in, none is
+// undone by the other's Sync, and no file is taken for another unit's.
+TEST_F(HandheldOwnChanges, TwoHandheldsSyncedInEitherOrderBothLoad) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  for (const bool firstSyncsFirst : {true, false})
+    for (const bool renamed : {false, true}) {
+      SCOPED_TRACE(std::string(firstSyncsFirst ? "A then B" : "B then A") + (renamed ? ", Carl renamed" : ""));
+      StartCase(firstSyncsFirst && !renamed);
+      const auto carried = [](const CString& side, const char* name) {
+        const CString file = JoinPath(MakeTempFolder(name), "handheld.qv4");
+        EXPECT_TRUE(CopyFileTo(side, file));
+        return file;
+      };
+      const CString a = carried(HandheldSide({"UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0",
+                                              "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0"}),
+                                "handheld-a");
+      DownloadThroughWindow();
+      const CString b = carried(HandheldSide({"UPDATE Scouts SET Doctor = 'Dr. Hill' WHERE ZELRecno = 0",
+                                              "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0"}),
+                                "handheld-b");
+      if (renamed) {
+        ASSERT_TRUE(ScoutData.Read(kScout));
+        CopyText(ScoutData.Name.Nickname, "Chip");
+        ASSERT_TRUE(ScoutData.Write(kScout));
+      }
+      for (const CString& side : firstSyncsFirst ? std::vector<CString>{a, b} : std::vector<CString>{b, a}) {
+        SyncThroughWindow(side, true);
+        const std::vector<std::string> boxes = MessageBoxLines();
+        EXPECT_EQ(boxes.size(), 1u) << testing::PrintToString(boxes);
+        ClearMessageBoxes();
+      }
+      ASSERT_TRUE(ScoutData.Read(kScout));
+      EXPECT_STREQ(ScoutData.Email1, "carl@hand.example");
+      EXPECT_STREQ(ScoutData.Doctor, "Dr. Hill");
+      ASSERT_TRUE(MBCData.Read(kCounselor));
+      EXPECT_STREQ(MBCData.Phone[0].Number, "555-8001");
+      ASSERT_TRUE(AdultData.Read(kAdult));
+      EXPECT_STREQ(AdultData.Email1, "pat@hand.example");
+    }
+}
+
+// A handheld on its second download whose copy is gone, a member renamed on
+// the desktop since: the Sync asks the missing copy's question, never takes
+// the unit's own file for another unit's; Yes loads the changes of the
+// members whose names still hold and names the renamed one.
+TEST_F(HandheldOwnChanges, ASecondDownloadWithoutItsCopyAsks) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  DownloadThroughWindow();
+  DownloadThroughWindow();
+  const CString side = HandheldSide(FourEdits());
+  ASSERT_EQ(MarkOf(side).Left(2), "2-");
+  ASSERT_EQ(std::remove(CopyOf(side)), 0);
+  ASSERT_TRUE(ScoutData.Read(kScout));
+  CopyText(ScoutData.Name.Nickname, "Chip");
+  ASSERT_TRUE(ScoutData.Write(kScout));
+  const auto before = DataFiles();
+  SyncThroughWindow(side, false);
+  std::vector<std::string> boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+  EXPECT_EQ(boxes[1], kNoCopyQuestion);
+  EXPECT_TRUE(DataFiles() == before);
+  ClearMessageBoxes();
+  RunDialog([&](CHeadlessUser& user) {
+    user.AnswerNextBox(IDYES);  // the warning
+    ExpectPalmWait(IDOK, [&] {
+      ASSERT_TRUE(CopyFileTo(side, HandheldDatabasePath()));
+      ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& loading) { loading.Wait(500); });
+    });
+    user.AnswerNextBox(IDYES);  // the question
+    user.AnswerNextBox(IDOK);   // the rows passed over
+    user.Click(T::IDC_SYNC);
+  });
+  boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 3u) << testing::PrintToString(boxes);
+  EXPECT_EQ(boxes[2],
+            "Handheld Database: Your handheld's changes to the following were not loaded: their names, or an "
+            "activity's type and date, differ on this computer, so they cannot be taken for the member or activity "
+            "your handheld was given.\n\nScout \"Baker, Carl\"");
+  EXPECT_EQ(FourLoaded(), 3);
+}
+
+// After a Sync that passed changes over, the Download it offers says how
+// many of the handheld's changes were not loaded and that a Download
+// replaces them, and its default is No; without any passed over, Yes.
+TEST_F(HandheldOwnChanges, TheDownloadOfferedAfterChangesPassedOverSaysWhatItReplaces) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  for (const bool deleted : {false, true}) {
+    SCOPED_TRACE(deleted ? "the counselor deleted" : "nothing deleted");
+    StartCase(!deleted);
+    const std::string badge = SqliteQuery(HandheldDatabasePath().str(), "SELECT min(ZELRecno) FROM MBList");
+    ASSERT_FALSE(badge.empty());
+    const CString side = HandheldSide({"UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0",
+                                       SetEntry("MeritBadges", "BadgeList", kScout, std::stoul(badge), "05/20/24")});
+    if (deleted) DeleteCounselor(kCounselor);
+    SyncThroughWindow(side, true);
+    const std::vector<MessageBoxRecord>& boxes = RecordedMessageBoxes();
+    ASSERT_FALSE(boxes.empty());
+    const MessageBoxRecord& offer = boxes.back();
+    EXPECT_EQ(offer.caption, "Download Handheld");
+    const std::string text = offer.text.str();
+    const std::string lost =
+        "\n\n1 of your handheld's changes was not loaded (named before). A Download replaces it on your handheld.";
+    EXPECT_EQ(text.find(lost) != std::string::npos, deleted) << text;
+    EXPECT_TRUE(text.ends_with("\n\nDo you want to download the new data at this time?")) << text;
+    EXPECT_EQ(offer.type & MB_DEFMASK, deleted ? MB_DEFBUTTON2 : MB_DEFBUTTON1);
   }
 }
 

@@ -17,7 +17,6 @@
 #include "program/database/startup_dlg.h"
 #include "program/records/data_sets.h"
 #include "program/records/db_access.h"
-#include "program/records/handheld_freed_places.h"
 #include "program/records/oa_mos_fund.h"
 #include "program/records/report_services.h"
 #include "tests/program/advancement/scout_fixture.h"
@@ -269,10 +268,8 @@ class HandheldUpload : public HandheldTest {
     return ReadHandheldDatabase(true);
   }
 
-  // The data set opened as a program start opens it, checked against what
-  // the program left there first.
+  // The data set opened as a program start opens it.
   static void ReopenAsStarted() {
-    CheckSetAtStart();
     ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
     ASSERT_TRUE(OpenDatabase(false, false));
   }
