@@ -395,6 +395,9 @@ bool Open(OpenKind kind, bool clearMarks) {
     if (programStart) ReadDataTables();
     CStartupDlg loading(clearMarks ? 1 : 0, nullptr);
     loading.DoModal();
+    // An earlier set, or places a killed save left without, get theirs now,
+    // so what is saved or backed up from here on carries them.
+    GiveMissingIdentities();
     UpdateCharterNumbers();
     // What the user did while the passes ran (the close box among it) is
     // taken before the start asks anything: a window in front would refuse
