@@ -138,7 +138,8 @@ Restored RestoreDownloadedFiles(CString& unusable) {
       unusable = name;
       return Restored::StepFailed;
     }
-  return run.Commit([] { return DBAccess.Read(); }) ? Restored::Done : Restored::Failed;
+  if (run.Commit([] { return DBAccess.Read(); })) return Restored::Done;
+  return Restored::Failed;
 }
 
 // The online copy and its lock stay as they are, for the leader with the
@@ -220,15 +221,12 @@ bool TakenSince(const SEMBRIX_STATUS& status) {
   return strncasecmp(status.LogNames[0], Preferences.SembrixContactName, sizeof status.LogNames[0] - 1) != 0;
 }
 
-// The record's newest take is this computer's own last take, also when the
-// holder's contact data changed since.
-bool OwnNewestTake(const SEMBRIX_STATUS& status) {
+// The record's lock is this computer's own take, also when the holder's
+// contact data changed since.
+bool OwnTake(const SEMBRIX_STATUS& status) {
   const CString mine = FieldText(Preferences.SembrixLockTaken);
-  return !mine.IsEmpty() && NewestTake(status) == mine;
+  return status.Locked && !mine.IsEmpty() && NewestTake(status) == mine;
 }
-
-// The record's lock is this computer's own take.
-bool OwnTake(const SEMBRIX_STATUS& status) { return status.Locked && OwnNewestTake(status); }
 
 // This computer's own lock, renamed since: the holder becomes this leader as
 // he is now, the log stays.
@@ -456,10 +454,10 @@ bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
   }
   // A read-only download the leader chose already asks nothing of the lock.
   if (SembrixDownloaded && Preferences.SembrixReadOnlyPrompt == 1 &&
-      YesNo("Would you like to open the database in read-only mode?", "Sembrix Database", false))
+      YesNo("Would you like to open the database in read-only mode?", "Sembrix Database", false)) {
     SembrixDownloaded = false;
-  if (SembrixDownloaded && sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
-                                          Preferences.SembrixContactPhone, false, true)) {
+  } else if (SembrixDownloaded && sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
+                                                   Preferences.SembrixContactPhone, false, true)) {
     // The leader stopped the lock record's download: nothing more is asked.
     if (sembrix.DownloadCancelled()) return EndFailedDownload(sembrix, "status.zel", true, atStartup);
     SembrixDownloaded = false;
