@@ -106,7 +106,3 @@ CString HandheldCopyPath(const CString& mark) {
 }
 
 bool OpenHandheldCopy(const CString& mark, CDaoDatabase& copy) { return OpenCopyAt(HandheldCopyPath(mark), copy); }
-
-bool AnyHandheldCopyKept() { return !KeptHandheldNumbers().empty() || IsPlainFile(HandheldCopyPath(CString())); }
-
-CString HandheldNotesPath() { return HandheldDatabasePath() + ".freed"; }

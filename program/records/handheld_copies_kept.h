@@ -31,9 +31,6 @@ CString HandheldFileMark(CDaoDatabase& db);
 // Puts the mark into "Definition" row -10 as it is added; nothing for an
 // empty mark.
 void WriteHandheldMark(CDaoRecordset& rows, const CString& mark);
-// Whether any copy is kept (a numbered one or the one kept before downloads
-// were marked).
-bool AnyHandheldCopyKept();
 // The kept copy of the download with the mark. For an empty mark
 // "handheld.qv4.sent": the read-back of a file written before downloads were
 // marked.
@@ -41,7 +38,3 @@ CString HandheldCopyPath(const CString& mark);
 // Opens the copy of the mark for reading when it is a plain file of a size a
 // copy may have; false otherwise (a link, a pipe, anything but a file).
 bool OpenHandheldCopy(const CString& mark, CDaoDatabase& copy);
-
-// The notes beside the copies of the places freed since each download
-// (program/records/handheld_freed_places.h).
-CString HandheldNotesPath();

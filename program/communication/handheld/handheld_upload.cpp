@@ -720,7 +720,8 @@ void PassOver(MEMBER_CHECK& check, const HANDHELD_ROWS& held, const SENT_COPY* s
 // deleted or replaced since (in a set replaced since, every row). Without
 // one, a row merges only where the record holds the name (an activity: type
 // and date) the row was written with, and a family only with a scout of it.
-// Keys past the records are the mergers' to pass over.
+// Keys no download wrote (past the records, a slot without an activity) are
+// the mergers' to pass over and count.
 MEMBER_CHECK CheckRows(const HANDHELD_ROWS& held, const SENT_COPY* sent) {
   MEMBER_CHECK check;
   for (const MEMBER_TABLE& members : kMemberTables) {
@@ -729,14 +730,17 @@ MEMBER_CHECK CheckRows(const HANDHELD_ROWS& held, const SENT_COPY* sent) {
     const int count = members.count();
     for (const auto& [key, row] : table->second) {
       const CString written = Field(row, "Name");
-      if (sent ? sent->Same(members.place, key) : key >= count || written == members.name(key)) continue;
+      if (key >= count && !(sent && RowOf(sent->rows, members.table, key))) continue;
+      if (sent ? sent->Same(members.place, key) : written == members.name(key)) continue;
       PassOver(check, held, sent, members.passed, key, CString(members.title) + " \"" + written + "\"");
     }
   }
   const auto scouts = held.find("Scouts");
   const auto parents = held.find("Parents");
+  const int families = RecordsOnFile(ParentData.Catalogue);
   if (parents != held.end()) {
     for (const auto& [family, row] : parents->second) {
+      if (family >= families && !(sent && RowOf(sent->rows, "Parents", family))) continue;
       // Named by its first scout of the file.
       CString scout;
       bool everyScoutPassed = true;
@@ -754,12 +758,13 @@ MEMBER_CHECK CheckRows(const HANDHELD_ROWS& held, const SENT_COPY* sent) {
   const auto activities = held.find("Activities");
   if (activities == held.end()) return check;
   for (const auto& [slot, row] : activities->second) {
-    if (slot >= ACTIVITY_SLOTS) continue;
+    const bool listed = slot < ACTIVITY_SLOTS && Activity.GetIndex(slot) > 0;
     const HANDHELD_ROW* given = sent ? RowOf(sent->rows, "Activities", slot) : &row;
+    if (!given && !listed) continue;
     if (!given) given = &row;
     const CString type = Field(*given, "Type"), date = Field(*given, "Date");
     const bool same = sent ? sent->Same(IDENTIFIED_PLACE::Activity, slot)
-                           : Activity.GetIndex(slot) > 0 && type == FieldText(Activity.Type[slot]) &&
+                           : listed && type == FieldText(Activity.Type[slot]) &&
                                  date == HandheldShortDate(Activity.Date[slot]);
     if (!same) PassOver(check, held, sent, &PASSED_KEYS::activities, slot, "Activity \"" + type + "\" of " + date);
   }
@@ -1031,6 +1036,9 @@ bool ReadHandheldDatabase(bool showMessages) {
   const HANDHELD_ROWS held = ReadHandheldRows(db, HandheldUploadTables());
   if (sent && IsNewestHandheldMark(mark) && held == sent->rows) {
     if (showMessages) Message(kNothingSent, "Handheld Database");
+    // No handheld took that download: its copy would only push out the
+    // copies of those the handhelds hold.
+    std::remove(HandheldCopyPath(mark));
     return false;
   }
   // Rows are merged by key: the places the copy was written from say whose

@@ -367,8 +367,15 @@ TEST_F(HandheldDownload, ProtectedFieldsGoEmpty) {
 TEST_F(HandheldDownload, EachDownloadIsMarkedAndKeptAsWritten) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   constexpr int kDownloads = 10;
+  BuildUnit();
+  // Its two families listed, as the scout window lists them, and the set
+  // given its identities, as the program's start gives them.
+  ASSERT_EQ(ParentIndex.Add(), 0);
+  ASSERT_EQ(ParentIndex.Add(), 1);
+  GiveMissingIdentities();
   std::vector<std::string> marks;
   const std::string set = SetIdentity().str();
+  ASSERT_FALSE(set.empty());
   for (int n = 1; n <= kDownloads; ++n) {
     ASSERT_TRUE(WriteHandheldDatabase(false));
     const std::string mark = MarkOf(HandheldDatabasePath()).str();
@@ -398,6 +405,7 @@ TEST_F(HandheldDownload, EachDownloadIsMarkedAndKeptAsWritten) {
     for (size_t at = 0, end; (end = keys.find('\n', at)) != std::string::npos; at = end + 1, ++places) {
       const int key = std::stoi(keys.substr(at, end - at));
       EXPECT_EQ(identities->Of(kind, key), PlaceIdentity(kind, key)) << table << " " << key;
+      EXPECT_NE(identities->Of(kind, key), 0u) << table << " " << key;
     }
   }
   EXPECT_EQ(identities->places.size(), places);

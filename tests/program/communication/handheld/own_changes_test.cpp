@@ -43,6 +43,10 @@ const char kNothingSent[] =
 const char kPassedOver[] =
     "Handheld Database: Your handheld's changes to the following were not loaded: each was deleted or replaced since "
     "the download.\n";
+const char kSetReplaced[] =
+    "Handheld Database: Your handheld's changes to the following were not loaded: since the download the data on "
+    "this computer were replaced (restored, converted, new data files or data from another folder), so none of them "
+    "can be taken for the member or activity your handheld was given.\n";
 
 std::string Foreign(const std::string& why) {
   return "Handheld Database: Nothing was loaded from your handheld: " + why +
@@ -667,21 +671,24 @@ TEST_F(HandheldOwnChanges, AnActivityReplacedSinceTheDownloadKeepsItsOwnValues) 
   EXPECT_STREQ(ScoutData.Email1, "carl@hand.example");
 }
 
-// Syncs whose window is confirmed though the handheld sent nothing, and
-// Downloads the handheld never took, as many as a leader may make before
-// the handheld syncs, leave the measure where it was: the next real Sync
-// takes the handheld's changes and keeps every change made on the desktop
-// since its download.
+// Syncs whose window is confirmed though the handheld sent nothing, however
+// many, and as many Downloads the handheld never took as the copies kept
+// leave room for, leave the measure where it was: the next real Sync takes
+// the handheld's changes and keeps every change made on the desktop since
+// its download. One Download more than that, and the Sync asks the missing
+// copy's question: never that the unit's own file is another unit's.
 TEST_F(HandheldOwnChanges, TransfersTheHandheldNeverTookRevertNothing) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   struct CASE {
     const char* name;
     int syncs, downloads;
+    bool asked;
   } cases[] = {
-      {"a Sync and a Download", 1, 1},
-      {"7 Syncs", 7, 0},
-      {"20 Syncs", 20, 0},
-      {"7 Downloads", 0, 7},
+      {"a Sync and a Download", 1, 1, false},
+      {"7 Syncs", 7, 0, false},
+      {"20 Syncs", 20, 0, false},
+      {"as many Downloads as the copies kept leave room for", 0, kKeptDownloads - 1, false},
+      {"one Download more", 0, kKeptDownloads, true},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
@@ -708,8 +715,15 @@ TEST_F(HandheldOwnChanges, TransfersTheHandheldNeverTookRevertNothing) {
       EXPECT_TRUE(MessageBoxLines().empty());
     }
     EXPECT_TRUE(DataFiles() == before);
-    SyncThroughWindow(side, true);
-    for (const std::string& box : MessageBoxLines()) EXPECT_NE(box, kNoCopyQuestion);
+    SyncThroughWindow(side, !c.asked);
+    const std::vector<std::string> boxes = MessageBoxLines();
+    if (c.asked) {
+      ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+      EXPECT_EQ(boxes[1], kNoCopyQuestion);
+      EXPECT_TRUE(DataFiles() == before);
+      continue;
+    }
+    for (const std::string& box : boxes) EXPECT_NE(box, kNoCopyQuestion);
     EXPECT_EQ(Records(), BothChanges());
   }
 }
@@ -1074,8 +1088,6 @@ class COtherComputer {
  public:
   COtherComputer() : home_(std::getenv("QUORVANE_HOME")), program_(FileDir[0]) {
     const CString other = MakeTempFolder("other-computer");
-    std::filesystem::copy_file(JoinPath(program_, "Preferences.zel").str(), JoinPath(other, "Preferences.zel").str(),
-                               std::filesystem::copy_options::overwrite_existing);
     CopyText(FileDir[0], other);
     setenv("QUORVANE_HOME", other, 1);
   }
@@ -1149,6 +1161,15 @@ void ReplaceMary() {
   ASSERT_TRUE(AdultIndex.Write());
 }
 
+// The files of a folder over those of another, as a file manager copies
+// them; but one when named.
+void CopyFiles(const CString& from, const CString& to, const std::string& but = std::string()) {
+  for (const auto& entry : std::filesystem::directory_iterator(from.str()))
+    if (entry.is_regular_file() && entry.path().filename() != but)
+      std::filesystem::copy_file(entry.path(), std::filesystem::path(to.str()) / entry.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+}
+
 // A backup of the active set into folder, and its restore over the active
 // set, as the Backup and Restore commands and the online copy's download do.
 void BackUp(const CString& folder) {
@@ -1170,7 +1191,7 @@ void Restore(const CString& folder) {
 // passed over and named where the handheld changed him.
 TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
-  const CString backup = MakeTempFolder("backup-before-download");
+  const CString backup = MakeTempFolder("backup-before-download"), older = MakeTempFolder("older-data");
   const struct {
     const char* name;
     std::function<void()> before;  // before the download
@@ -1178,6 +1199,7 @@ TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) 
     std::function<void()> between;
     int loaded;
     std::string named;
+    const char* lead = kPassedOver;
   } cases[] = {
       {"another computer on the shared folder edits a scout", [] {}, {},
        [] {
@@ -1215,21 +1237,42 @@ TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) 
        [&, this] {
          // His set: this one, edited on his computer and backed up for upload.
          const CString his = MakeTempFolder("other-leader-data");
-         std::filesystem::copy(active.str(), his.str(), std::filesystem::copy_options::overwrite_existing);
+         CopyFiles(active, his);
          const CString ours = FileDir[1];
          {
            COtherComputer other;
            CopyText(FileDir[1], his);
-           ASSERT_TRUE(OpenDatabase(false, false));
            EditEve();
            ReplaceMary();
            BackUp(backup);
            CopyText(FileDir[1], ours);
          }
-         ASSERT_TRUE(OpenDatabase(false, false));
          Restore(backup);
        },
        4, "\nAdult \"Baker, Mary\""},
+      {"an older copy of the Data folder, from before the counselor was replaced, put back",
+       [&, this] {
+         CopyFiles(active, older);
+         DeleteCounselor(kCounselor);
+         AddNewcomerCounselor();
+       },
+       {},
+       [&, this] {
+         CopyFiles(older, active);
+         ReopenAsStarted();
+       },
+       3, "\nMerit badge counselor \"Newman, Pat\""},
+      {"new data files in the set's place, the access record kept", [] {}, {},
+       [&, this] {
+         const CString empty = MakeTempFolder("new-data-files");
+         ASSERT_TRUE(CreateEmptyDataSet(empty));
+         CopyFiles(empty, active, "DBAccess.qv4");
+         ReopenAsStarted();
+       },
+       0,
+       "\nScout \"Baker, Carl\"\nAdult \"Adams, Pat\"\nMerit badge counselor \"Adams, Pat\"\nFamily of scout \"Baker, "
+       "Carl\"",
+       kSetReplaced},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1250,7 +1293,7 @@ TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) 
     EXPECT_EQ(FourLoaded(), c.loaded);
     ASSERT_EQ(boxes.size(), c.named.empty() ? 1u : 2u) << testing::PrintToString(boxes);
     EXPECT_EQ(boxes[0].rfind(kBackupWarning, 0), 0u);
-    if (!c.named.empty()) EXPECT_EQ(boxes[1], kPassedOver + c.named);
+    if (!c.named.empty()) EXPECT_EQ(boxes[1], c.lead + c.named);
   }
 }
 
@@ -1300,7 +1343,7 @@ TEST_F(HandheldOwnChanges, TwoHandheldsSyncedInEitherOrderBothLoad) {
 // A handheld on its second download whose copy is gone, a member renamed on
 // the desktop since: the Sync asks the missing copy's question, never takes
 // the unit's own file for another unit's; Yes loads the changes of the
-// members whose names still hold and names the renamed one.
+// members whose names still hold and names the renamed one with his family.
 TEST_F(HandheldOwnChanges, ASecondDownloadWithoutItsCopyAsks) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   DownloadThroughWindow();
@@ -1333,8 +1376,9 @@ TEST_F(HandheldOwnChanges, ASecondDownloadWithoutItsCopyAsks) {
   EXPECT_EQ(boxes[2],
             "Handheld Database: Your handheld's changes to the following were not loaded: their names, or an "
             "activity's type and date, differ on this computer, so they cannot be taken for the member or activity "
-            "your handheld was given.\n\nScout \"Baker, Carl\"");
-  EXPECT_EQ(FourLoaded(), 3);
+            "your handheld was given.\n\nScout \"Baker, Carl\"\nFamily of scout \"Baker, Carl\"");
+  // The family goes with its one scout, who could not be vouched for.
+  EXPECT_EQ(FourLoaded(), 2);
 }
 
 // After a Sync that passed changes over, the Download it offers says how
@@ -1350,7 +1394,17 @@ TEST_F(HandheldOwnChanges, TheDownloadOfferedAfterChangesPassedOverSaysWhatItRep
     const CString side = HandheldSide({"UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0",
                                        SetEntry("MeritBadges", "BadgeList", kScout, std::stoul(badge), "05/20/24")});
     if (deleted) DeleteCounselor(kCounselor);
-    SyncThroughWindow(side, true);
+    RunDialog([&](CHeadlessUser& user) {
+      user.AnswerNextBox(IDYES);  // the warning
+      ExpectPalmWait(IDOK, [&] {
+        ASSERT_TRUE(CopyFileTo(side, HandheldDatabasePath()));
+        ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& loading) { loading.Wait(500); });
+      });
+      user.AnswerNextBox(IDOK);  // the badge placed
+      if (deleted) user.AnswerNextBox(IDOK);
+      user.AnswerNextBox(IDNO);  // the offer
+      user.Click(T::IDC_SYNC);
+    });
     const std::vector<MessageBoxRecord>& boxes = RecordedMessageBoxes();
     ASSERT_FALSE(boxes.empty());
     const MessageBoxRecord& offer = boxes.back();

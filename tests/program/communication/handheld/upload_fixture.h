@@ -18,7 +18,9 @@
 #include "program/records/data_sets.h"
 #include "program/records/db_access.h"
 #include "program/records/oa_mos_fund.h"
+#include "program/records/place_identities.h"
 #include "program/records/report_services.h"
+#include "program/records/unit_info.h"
 #include "tests/program/advancement/scout_fixture.h"
 #include "tests/program/communication/handheld/handheld_fixture.h"
 #include "tests/support/next_start.h"
@@ -143,6 +145,11 @@ class HandheldUpload : public HandheldTest {
     CopyText(Activity.Level[campout], "Troop");
     meeting = AddActivity(kMeetingDate, "Meeting", "7:30 PM", "", 10, [] { Attend.Value[kScout] = -'X'; });
     ASSERT_TRUE(Activity.Write());
+    // As the program's start reads the unit's record and gives the set and
+    // its places what they lack.
+    ASSERT_TRUE(UnitInfo.Read());
+    GiveMissingIdentities();
+    ASSERT_FALSE(SetIdentity().IsEmpty());
     ClearMessageBoxes();
   }
   // Carl's family: his mother, with two addresses too long for the
@@ -164,7 +171,8 @@ class HandheldUpload : public HandheldTest {
     ParentData.Alternate.AdultLink = ParentData.Alternate.POCLink = ParentData.Alternate.MBCLink = -1;
     ParentData.OwnRecord = kFamily;
     ASSERT_TRUE(ParentData.AddScout(kScout));
-    ASSERT_TRUE(ParentData.Write(kFamily));
+    ASSERT_EQ(ParentIndex.Add(), kFamily);
+    ASSERT_TRUE(ParentData.Write(kFamily) && ParentIndex.Write());
     ASSERT_TRUE(ScoutData.Read(kScout));
     ScoutData.FamilyRecord = kFamily;
     ScoutData.Relation[0] = 1;
