@@ -70,30 +70,61 @@ inline void PrintTo(const MERGED& s, std::ostream* out) {
        << s.location << "|" << s.remarks << "|" << s.carl << "|" << s.eve << "|" << s.awards << "|" << s.courses;
 }
 
-// The program folder (the handheld's folder in it) and the data set copied
-// onto a disk of the test's own and used there while the object lives.
-class CHomeOnDisk {
+// The adult Mary deleted and a newcomer in her place.
+void ReplaceMary() {
+  ASSERT_EQ(AdultIndex.Remove(AdultIndex.GetIndex(kMother), true), kMother);
+  AdultData.Reset();
+  CopyText(AdultData.Name.First, "Tom");
+  CopyText(AdultData.Name.Last, "Reyes");
+  AdultData.RelativeLink = AdultData.POCLink = AdultData.MBCLink = -1;
+  ASSERT_TRUE(AdultData.Write(kMother));
+  ASSERT_GT(AdultIndex.Add("Reyes", "Tom", "", "", false, kMother), 0);
+  ASSERT_TRUE(AdultIndex.Write());
+}
+
+// The program folder (the handheld's folder in it) and the data folder
+// used while the object lives; those before are put back after.
+class CFoldersInUse {
  public:
-  CHomeOnDisk(const CString& disk, const CString& data)
+  CFoldersInUse(const CString& program, const CString& data)
       : home_(std::getenv("QUORVANE_HOME")), program_(FileDir[0]), data_(FileDir[1]) {
-    const CString program = JoinPath(disk, "program"), unit = JoinPath(disk, "unit");
-    std::filesystem::copy(program_.str(), program.str(), std::filesystem::copy_options::recursive);
-    std::filesystem::copy(data.str(), unit.str());
     CopyText(FileDir[0], program);
-    CopyText(FileDir[1], unit);
+    CopyText(FileDir[1], data);
     setenv("QUORVANE_HOME", program, 1);
   }
-  ~CHomeOnDisk() {
+  ~CFoldersInUse() {
     CopyText(FileDir[0], program_);
     CopyText(FileDir[1], data_);
     setenv("QUORVANE_HOME", home_.c_str(), 1);
   }
-  CHomeOnDisk(const CHomeOnDisk&) = delete;
-  CHomeOnDisk& operator=(const CHomeOnDisk&) = delete;
+  CFoldersInUse(const CFoldersInUse&) = delete;
+  CFoldersInUse& operator=(const CFoldersInUse&) = delete;
 
  private:
   std::string home_;
   CString program_, data_;
+};
+
+// The program folder and the data set copied onto a disk of the test's own
+// and used there.
+class CHomeOnDisk : public CFoldersInUse {
+ public:
+  CHomeOnDisk(const CString& disk, const CString& data)
+      : CFoldersInUse(Copied(FileDir[0], JoinPath(disk, "program"), std::filesystem::copy_options::recursive),
+                      Copied(data, JoinPath(disk, "unit"), std::filesystem::copy_options::none)) {}
+
+ private:
+  static CString Copied(const CString& from, const CString& to, std::filesystem::copy_options how) {
+    std::filesystem::copy(from.str(), to.str(), how);
+    return to;
+  }
+};
+
+// Another computer on the same Data folder: its own program folder (its own
+// QV-Hikora folder, preferences and handheld copies).
+class COtherComputer : public CFoldersInUse {
+ public:
+  COtherComputer() : CFoldersInUse(MakeTempFolder("other-computer"), FileDir[1]) {}
 };
 
 class HandheldOwnChanges : public HandheldUpload {
@@ -584,18 +615,7 @@ TEST_F(HandheldOwnChanges, AMemberDeletedOrReplacedSinceTheDownloadIsPassedOverA
          addInPlace();
        },
        "\nScout \"Young, Eve\"", true},
-      {"an adult replaced",
-       [] {
-         ASSERT_EQ(AdultIndex.Remove(AdultIndex.GetIndex(kMother), true), kMother);
-         AdultData.Reset();
-         CopyText(AdultData.Name.First, "Tom");
-         CopyText(AdultData.Name.Last, "Reyes");
-         AdultData.RelativeLink = AdultData.POCLink = AdultData.MBCLink = -1;
-         ASSERT_TRUE(AdultData.Write(kMother));
-         ASSERT_GT(AdultIndex.Add("Reyes", "Tom", "", "", false, kMother), 0);
-         ASSERT_TRUE(AdultIndex.Write());
-       },
-       "\nAdult \"Baker, Mary\"", false},
+      {"an adult replaced", ReplaceMary, "\nAdult \"Baker, Mary\"", false},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1082,27 +1102,6 @@ TEST_F(HandheldOwnChanges, AnActivityCorrectedOnTheDesktopTakesTheHandheldsMarks
 
 // ---- The handheld's rows merge where their places hold whom they held ----
 
-// Another computer on the same Data folder: its own program folder (its own
-// QV-Hikora folder, preferences and handheld copies) while the object lives.
-class COtherComputer {
- public:
-  COtherComputer() : home_(std::getenv("QUORVANE_HOME")), program_(FileDir[0]) {
-    const CString other = MakeTempFolder("other-computer");
-    CopyText(FileDir[0], other);
-    setenv("QUORVANE_HOME", other, 1);
-  }
-  ~COtherComputer() {
-    CopyText(FileDir[0], program_);
-    setenv("QUORVANE_HOME", home_.c_str(), 1);
-  }
-  COtherComputer(const COtherComputer&) = delete;
-  COtherComputer& operator=(const COtherComputer&) = delete;
-
- private:
-  std::string home_;
-  CString program_;
-};
-
 // The handheld's four changes: Carl's e-mail, the counselor's phone, the
 // family's home phone and the adult's e-mail.
 std::vector<std::string> FourEdits() {
@@ -1132,33 +1131,13 @@ void EditEve() {
 
 // A second counselor, whom the handheld leaves alone.
 constexpr int kSecondCounselor = 1;
-void AddSecondCounselor() {
-  MBCData.Reset();
-  CopyText(MBCData.Name.First, "Dan");
-  CopyText(MBCData.Name.Nickname, "Dan");
-  CopyText(MBCData.Name.Last, "Cole");
-  MBCData.AdultLink = MBCData.RelativeLink = MBCData.POCLink = -1;
-  ASSERT_EQ(MBCIndex.Order[MBCIndex.Add("Cole", "Dan", false, -1)], kSecondCounselor);
-  ASSERT_TRUE(MBCData.Write(kSecondCounselor) && MBCIndex.Write());
-}
+void AddSecondCounselor() { AddCounselor("Cole", "Dan", kSecondCounselor); }
 
 void DeleteCounselor(int record) {
   MBCIndex.Current = MBCIndex.GetIndex(record);
   QueueMessageBoxAnswer(IDYES);
   ASSERT_TRUE(DeleteMBC());
   ClearMessageBoxes();
-}
-
-// The adult Mary deleted and a newcomer in her place.
-void ReplaceMary() {
-  ASSERT_EQ(AdultIndex.Remove(AdultIndex.GetIndex(kMother), true), kMother);
-  AdultData.Reset();
-  CopyText(AdultData.Name.First, "Tom");
-  CopyText(AdultData.Name.Last, "Reyes");
-  AdultData.RelativeLink = AdultData.POCLink = AdultData.MBCLink = -1;
-  ASSERT_TRUE(AdultData.Write(kMother));
-  ASSERT_GT(AdultIndex.Add("Reyes", "Tom", "", "", false, kMother), 0);
-  ASSERT_TRUE(AdultIndex.Write());
 }
 
 // The files of a folder over those of another, as a file manager copies

@@ -48,17 +48,21 @@ inline std::vector<std::string> FiveEdits() {
           "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0"};
 }
 
+// A counselor without links saved where the index places him: the place
+// given.
+inline void AddCounselor(const char* last, const char* first, int place) {
+  MBCData.Reset();
+  CopyText(MBCData.Name.First, first);
+  CopyText(MBCData.Name.Nickname, first);
+  CopyText(MBCData.Name.Last, last);
+  MBCData.AdultLink = MBCData.RelativeLink = MBCData.POCLink = -1;
+  ASSERT_EQ(MBCIndex.Order[MBCIndex.Add(last, first, false, -1)], place);
+  ASSERT_TRUE(MBCData.Write(place) && MBCIndex.Write());
+}
+
 // A newcomer of the deleted counselor's first name, "Newman, Pat", saved in
 // the counselor's place.
-inline void AddNewcomerCounselor() {
-  MBCData.Reset();
-  CopyText(MBCData.Name.First, "Pat");
-  CopyText(MBCData.Name.Nickname, "Pat");
-  CopyText(MBCData.Name.Last, "Newman");
-  MBCData.AdultLink = MBCData.RelativeLink = MBCData.POCLink = -1;
-  ASSERT_EQ(MBCIndex.Order[MBCIndex.Add("Newman", "Pat", false, -1)], kCounselor);
-  ASSERT_TRUE(MBCData.Write(kCounselor) && MBCIndex.Write());
-}
+inline void AddNewcomerCounselor() { AddCounselor("Newman", "Pat", kCounselor); }
 
 struct AWARD_ROW {
   std::string name;
