@@ -415,6 +415,34 @@ TEST_F(HandheldDownload, EachDownloadIsMarkedAndKeptAsWritten) {
   EXPECT_TRUE(FileExists(Handheld("handheld.qv4.010.sent")));
 }
 
+// A mark's number and the set it names, as the cell the handheld carries
+// back holds them; a cell that is no mark of ours names nothing.
+TEST(HandheldMarks, NumberAndSetOfAMark) {
+  const std::string set(32, 'a');
+  const struct {
+    std::string mark;
+    int number;
+    std::string named;
+  } cases[] = {
+      {"1-0123456789abcdef", 1, ""},
+      {"12-0123456789abcdef-" + set, 12, set},
+      {"12-0123456789abcdef-5D0C", 12, "5D0C"},
+      {"12-0123456789abcdef-", 0, ""},
+      {"12-0123456789abcdef-" + set + "a", 0, ""},
+      {"12-0123456789abcdef-xyz", 0, ""},
+      {"12-0123456789abcdef+" + set, 0, ""},
+      {"12-0123456789abcdeg", 0, ""},
+      {"012-0123456789abcdef", 0, ""},
+      {"12-0123456789abcde", 0, ""},
+      {"", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mark);
+    EXPECT_EQ(HandheldMarkNumber(c.mark.c_str()), c.number);
+    EXPECT_EQ(HandheldMarkSet(c.mark.c_str()).str(), c.named);
+  }
+}
+
 // A file that cannot be removed stops the build with the note; the file stays.
 TEST_F(HandheldDownload, AnOldFileInUseIsLeftAndTold) {
   ASSERT_TRUE(CreateFolder(HandheldFolder()));
