@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <random>
 #include <unordered_set>
 
@@ -71,7 +72,9 @@ CString SetIdentity() {
 }
 
 bool SettlePlaceIdentities(uint32_t* identities, const std::vector<bool>& inUse) {
-  std::unordered_set<uint32_t> held;
+  // Sorted, since every save of a table settles it: a set of hashes cost a
+  // scout save a tenth of its time.
+  std::vector<uint32_t> held;
   held.reserve(inUse.size());
   std::vector<size_t> missing;
   bool changed = false;
@@ -80,13 +83,24 @@ bool SettlePlaceIdentities(uint32_t* identities, const std::vector<bool>& inUse)
     if (!inUse[place]) {
       changed = changed || identity != 0;
       identity = 0;
-    } else if (identity == 0 || !held.insert(identity).second) {
+    } else if (identity == 0) {
       missing.push_back(place);
+    } else {
+      held.push_back(identity);
     }
+  }
+  std::sort(held.begin(), held.end());
+  // Only bytes from outside hold one twice: the later place gets a new one.
+  if (std::adjacent_find(held.begin(), held.end()) != held.end()) {
+    std::unordered_set<uint32_t> seen;
+    for (size_t place = 0; place < inUse.size(); ++place)
+      if (identities[place] != 0 && !seen.insert(identities[place]).second) missing.push_back(place);
+    held.erase(std::unique(held.begin(), held.end()), held.end());
   }
   for (const size_t place : missing) {
     uint32_t identity = 0;
-    while (identity == 0 || !held.insert(identity).second) identity = RandomWord();
+    while (identity == 0 || std::binary_search(held.begin(), held.end(), identity)) identity = RandomWord();
+    held.insert(std::upper_bound(held.begin(), held.end(), identity), identity);
     identities[place] = identity;
     changed = true;
   }

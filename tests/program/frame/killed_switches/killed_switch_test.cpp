@@ -428,6 +428,9 @@ class KilledFirstStart : public KilledSwitch {
   SetFiles StartedSet(std::string& problems) {
     SetFiles opened = StartProgram(problems);
     opened["program/config.zel"] = ReadBytes(JoinPath(TestHome(), "config.zel"));
+    // Every first start makes a set of its own: its identity (random) aside.
+    std::string& unit = opened["data/UnitInfo.qv4"];
+    if (unit.size() >= 1078) unit.replace(1062, 16, 16, '\0');
     // Nothing of a switch cut short outlives the start.
     for (const auto& entry : fs::directory_iterator(TestHome().GetString()))
       if (IsSwitchWorkFolder(entry.path().filename().c_str())) opened["program/" + entry.path().filename().string()];

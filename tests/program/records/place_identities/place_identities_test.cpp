@@ -89,26 +89,31 @@ int AddActivity(const char* date) {
   return slot;
 }
 
+// Scouts and adults: the same adding, editing and removing.
+template <class Index>
+KIND Person(const char* name, IDENTIFIED_PLACE kind, const char* file, size_t identities, Index& index) {
+  const auto add = [&index](const char* last) { return Slot(index, index.Add(last, "Pat", "", "", false, -1)); };
+  return {name,
+          kind,
+          file,
+          identities,
+          add,
+          [&index, add](int slot, const char* last) {
+            index.Remove(index.GetIndex(slot), false);
+            add(last);
+          },
+          [&index](int slot) { index.Remove(index.GetIndex(slot), true); },
+          [&index] { return index.Write(); }};
+}
+
 const std::vector<KIND>& Kinds() {
   static const std::vector<KIND> kinds = {
-      {"scouts", IDENTIFIED_PLACE::Scout, "ScoutIndex.qv4", kScoutIdentities,
-       [](const char* name) { return Slot(ScoutIndex, ScoutIndex.Add(name, "Pat", "", "", false, -1)); },
-       [](int slot, const char* name) {
-         ScoutIndex.Remove(ScoutIndex.GetIndex(slot), false);
-         ScoutIndex.Add(name, "Pat", "", "", false, -1);
-       },
-       [](int slot) { ScoutIndex.Remove(ScoutIndex.GetIndex(slot), true); }, [] { return ScoutIndex.Write(); }},
+      Person("scouts", IDENTIFIED_PLACE::Scout, "ScoutIndex.qv4", kScoutIdentities, ScoutIndex),
       {"families", IDENTIFIED_PLACE::Family, "ScoutIndex.qv4", kFamilyIdentities,
        [](const char*) { return ParentIndex.Add(); }, [](int, const char*) {},
        [](int record) { ParentIndex.Remove(record); },
        [] { return ParentIndex.Write() && ScoutIndex.Write(); }},
-      {"adults", IDENTIFIED_PLACE::Adult, "AdultIndex.qv4", kAdultIdentities,
-       [](const char* name) { return Slot(AdultIndex, AdultIndex.Add(name, "Lee", "", "", false, -1)); },
-       [](int slot, const char* name) {
-         AdultIndex.Remove(AdultIndex.GetIndex(slot), false);
-         AdultIndex.Add(name, "Lee", "", "", false, -1);
-       },
-       [](int slot) { AdultIndex.Remove(AdultIndex.GetIndex(slot), true); }, [] { return AdultIndex.Write(); }},
+      Person("adults", IDENTIFIED_PLACE::Adult, "AdultIndex.qv4", kAdultIdentities, AdultIndex),
       {"counselors", IDENTIFIED_PLACE::Counselor, "MBCIndex.qv4", kCounselorIdentities,
        [](const char* name) { return Slot(MBCIndex, MBCIndex.Add(name, "Kim", false, -1)); },
        [](int slot, const char* name) {
@@ -202,6 +207,18 @@ TEST_F(PlaceIdentities, AFamilyRecordFreedWhoseIdentityStoodGivesTheNewcomerANew
   ASSERT_TRUE(ScoutIndex.Write());
   EXPECT_NE(PlaceIdentity(IDENTIFIED_PLACE::Family, family), 0u);
   EXPECT_NE(PlaceIdentity(IDENTIFIED_PLACE::Family, family), before);
+}
+
+// Bytes from outside that give two places one identity: the later place
+// gets a new one as the table is written, the first keeps its own.
+TEST_F(PlaceIdentities, OneHeldTwiceIsGivenAnewToTheLaterPlace) {
+  const int first = Slot(AdultIndex, AdultIndex.Add("Adams", "Al", "", "", false, -1));
+  const int later = Slot(AdultIndex, AdultIndex.Add("Baker", "Bo", "", "", false, -1));
+  AdultIndex.Identities.Place[first] = AdultIndex.Identities.Place[later] = 7;
+  ASSERT_TRUE(AdultIndex.Write());
+  EXPECT_EQ(PlaceIdentity(IDENTIFIED_PLACE::Adult, first), 7u);
+  EXPECT_NE(PlaceIdentity(IDENTIFIED_PLACE::Adult, later), 7u);
+  EXPECT_NE(PlaceIdentity(IDENTIFIED_PLACE::Adult, later), 0u);
 }
 
 // Only the active set's places are asked for: an archive open has none.
