@@ -43,6 +43,7 @@
 #include "program/records/protected_fields.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/records/unit_info.h"
 #include "program/records/user_list.h"
 
 namespace {
@@ -1041,6 +1042,14 @@ bool ReadHandheldDatabase(bool showMessages) {
     std::remove(HandheldCopyPath(mark));
     return false;
   }
+  // The places and the set as the set's files hold them now: another
+  // computer sharing the Data folder may have taken or freed places since
+  // this one read them.
+  ScoutIndex.Read();
+  ParentIndex.Read();
+  AdultIndex.Read();
+  MBCIndex.Read();
+  UnitInfo.Read();
   // Rows are merged by key: the places the copy was written from say whose
   // each row is. Without a copy, a file whose mark names another set is
   // another unit's (or of data this unit replaced since): its keys say

@@ -1192,10 +1192,15 @@ TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) 
          DeleteCounselor(kSecondCounselor);
        },
        4, ""},
-      {"another computer deletes the counselor the handheld changed", [] {}, {},
+      {"another computer deletes the counselor the handheld changed, this one's program open", [] {}, {},
        [] {
-         COtherComputer other;
-         DeleteCounselor(kCounselor);
+         // This computer's program keeps the index it read.
+         const MBC_INDEX read = MBCIndex;
+         {
+           COtherComputer other;
+           DeleteCounselor(kCounselor);
+         }
+         static_cast<MBC_INDEX&>(MBCIndex) = read;
        },
        3, "\nMerit badge counselor \"Adams, Pat\""},
       {"another computer downloads for its own handheld", [] {}, {},
