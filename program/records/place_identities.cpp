@@ -18,10 +18,18 @@ namespace {
 
 constexpr int kActiveSet = 1;
 
-uint32_t RandomWord() {
-  static std::random_device random;
-  return static_cast<uint32_t>(random());
+// Seeded from the system's randomness once, as the program loads.
+std::mt19937& Engine() {
+  static std::mt19937 engine = [] {
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
+    return std::mt19937(seed);
+  }();
+  return engine;
 }
+[[maybe_unused]] const bool kSeeded = (Engine(), true);
+
+uint32_t RandomWord() { return static_cast<uint32_t>(Engine()()); }
 
 template <class Table>
 uint32_t ListedIdentity(const Table& table, int record) {

@@ -308,10 +308,11 @@ TEST_F(TargetSafetyTest, ASetConvertedOverTheActiveOneCarriesNewIdentities) {
   bool hadErrors = false, aborted = false;
   ASSERT_TRUE(ConvertIntoTarget(later, target, 1, nullptr, "failed", hadErrors, aborted));
   const std::vector<std::string> after = identities();
-  ASSERT_EQ(after.size(), before.size());
-  for (size_t i = 0; i < after.size(); ++i) {
-    EXPECT_NE(after[i], std::string(after[i].size(), '\0')) << i;
-    EXPECT_NE(after[i], before[i]) << i;
+  EXPECT_NE(after[0], std::string(16, '\0'));
+  EXPECT_NE(after[0], before[0]);
+  for (size_t i = 1; i < after.size(); ++i) {
+    EXPECT_NE(after[i], std::string(4, '\0')) << i;
+    EXPECT_EQ(std::count(before.begin() + 1, before.end(), after[i]), 0) << i;
   }
   ExpectSoundAtStart(target, 1);
 }

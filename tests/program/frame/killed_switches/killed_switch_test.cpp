@@ -26,6 +26,7 @@
 #include "program/records/member_indexes.h"
 #include "program/shared/program_start.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
+#include "tests/program/records/identity_bytes.h"
 #include "tests/support/next_start.h"
 
 namespace {
@@ -429,8 +430,7 @@ class KilledFirstStart : public KilledSwitch {
     SetFiles opened = StartProgram(problems);
     opened["program/config.zel"] = ReadBytes(JoinPath(TestHome(), "config.zel"));
     // Every first start makes a set of its own: its identity (random) aside.
-    std::string& unit = opened["data/UnitInfo.qv4"];
-    if (unit.size() >= 1078) unit.replace(1062, 16, 16, '\0');
+    for (auto& [name, bytes] : opened) bytes = WithoutIdentities(name, bytes);
     // Nothing of a switch cut short outlives the start.
     for (const auto& entry : fs::directory_iterator(TestHome().GetString()))
       if (IsSwitchWorkFolder(entry.path().filename().c_str())) opened["program/" + entry.path().filename().string()];
