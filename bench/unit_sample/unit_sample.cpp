@@ -81,7 +81,8 @@ const char* const kPatrols[] = {"Eagle", "Flaming Arrow", "Bobcat", "Wolf", "Haw
 
 class Sample {
  public:
-  Sample(unsigned seed, const UNIT_SAMPLE_SIZE& size) : random_(seed), size_(size) {}
+  Sample(unsigned seed, const UNIT_SAMPLE_SIZE& size)
+      : random_(seed), size_(size), identityBase_((seed * 0x9E3779B1u) | 0x80000000u) {}
 
   bool Write() {
     UserList.Reset();
@@ -103,6 +104,14 @@ class Sample {
            Venture.Create() && SeaScout.Create() && DutyToGod.Create() && AdultData.Create() && ScoutOA.Create() &&
            AdultOA.Create() && ScoutMOS.Create() && AdultMOS.Create() && ScoutFund.Create() && AdultFund.Create() &&
            POCData.Create() && MBCData.Create() && ActivityDesc.Create() && Attend.Create();
+  }
+
+  // The places' identities drawn from the seed, not at random as the
+  // program gives them, so that one seed gives the same files; distinct and
+  // never 0, as the program's.
+  void Identify(uint32_t* identities, const std::vector<bool>& inUse) const {
+    for (size_t place = 0; place < inUse.size(); ++place)
+      identities[place] = inUse[place] ? identityBase_ ^ static_cast<uint32_t>(place + 1) : 0;
   }
 
   int Below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
@@ -306,6 +315,8 @@ class Sample {
     }
     // Eagles of the unit's earlier years.
     for (int n = 0; n < 120; ++n) EagleHonorRoll.Add(Pick(kLastNames), Pick(kBoys), DateIn(1960, 1995).c_str());
+    Identify(ScoutIndex.Identities.Place, ScoutIndex.ListedFlags());
+    Identify(ScoutIndex.Identities.Family, ParentIndex.InUseFlags());
     return ScoutIndex.Write() && ParentIndex.Write() && EagleHonorRoll.Write() && ok;
   }
 
@@ -498,6 +509,7 @@ class Sample {
       if (Chance(20)) Fund(AdultFund);
       ok = AdultFund.Write(slot) && ok;
     }
+    Identify(AdultIndex.Identities.Place, AdultIndex.ListedFlags());
     return AdultIndex.Write() && ok;
   }
 
@@ -553,6 +565,7 @@ class Sample {
       CopyText(MBCData.CertificationDate, DateIn(2005, 2024).c_str());
       ok = MBCData.Write(slot) && ok;
     }
+    Identify(MBCIndex.Identities.Place, MBCIndex.ListedFlags());
     return MBCIndex.Write() && ok;
   }
 
@@ -597,6 +610,7 @@ class Sample {
       Activity.AttendancePercent[slot] = Attend.ScoutAttendancePercent();
       ok = Attend.Write(slot) && ok;
     }
+    Identify(Activity.Identities.Place, Activity.ListedFlags());
     ok = Activity.Write() && ok;
     RecalcActivityTotals(nullptr);
     return ok;
@@ -630,6 +644,8 @@ class Sample {
         CopyText(UnitInfo.PatrolAward[p][a], "Honor Patrol");
         CopyText(UnitInfo.PatrolAwardDate[p][a], DateIn(2010, 2024).c_str());
       }
+    for (size_t i = 0; i < sizeof UnitInfo.SetIdentity; ++i)
+      UnitInfo.SetIdentity[i] = static_cast<uint8_t>(identityBase_ >> (8 * (i % 4))) ^ static_cast<uint8_t>(i);
     bool ok = UnitInfo.Write();
 
     RecharterInfo.Reset();
@@ -661,6 +677,7 @@ class Sample {
 
   std::mt19937 random_;
   UNIT_SAMPLE_SIZE size_;
+  uint32_t identityBase_;
 };
 
 }  // namespace

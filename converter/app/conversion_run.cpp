@@ -25,7 +25,6 @@
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/data_checks.h"
-#include "program/records/handheld_freed_places.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_file.h"
 #include "program/records/scout_data.h"
@@ -145,17 +144,9 @@ bool ConvertIntoTarget(const CString& work, const CString& target, int kind, CPr
   const bool stopped = ran && EndAsked();
   if (stopped) hadErrors = aborted = true;
   const bool sound = ran && !hadErrors && PassesStartCheck(newData.WorkFolder(), target);
-  // The handheld's kept downloads were written from the set replaced: noted
-  // right before the switch, none of their rows reaches a member of the new
-  // one; put back as they were when the switch is refused.
-  CReplacedSetNote note;
-  CString unnoted;
-  const bool noted = sound && (kind != 1 || note.Write(&unnoted));
-  const bool converted = noted && newData.Commit();
-  if (!converted) note.PutBack();
+  const bool converted = sound && newData.Commit();
   std::snprintf(FileDir[kind], sizeof FileDir[kind], "%s", target.GetString());
-  if (sound && !noted && notPutInPlace) *notPutInPlace = unnoted;
-  if (noted && !converted && notPutInPlace)
+  if (sound && !converted && notPutInPlace)
     *notPutInPlace = newData.Refusal().IsEmpty() ? "The folder " + target + " could not be made." : newData.Refusal();
   if (ran && !converted) hadErrors = true;
   return converted;

@@ -251,7 +251,6 @@ void AtCommandEnd(HWND, UINT, UINT_PTR, DWORD) {
     FatalError();
     return;
   }
-  if (DataWriteCalls().afterCommand) DataWriteCalls().afterCommand();
 }
 
 void WatchCommandEnd() {
@@ -475,15 +474,6 @@ bool DirectDataFile(bool fatal, int mode, const CString& path, const CString& fi
 
 }  // namespace
 
-DATA_WRITE_CALLS& DataWriteCalls() {
-  static DATA_WRITE_CALLS calls;
-  return calls;
-}
-
-void AnnounceDataWrites(const std::vector<CString>& paths) {
-  if (DataWriteCalls().beforeWrites && DataWriteCalls().beforeWrites(paths)) WatchCommandEnd();
-}
-
 void SetDataFileFailureHandler(DataFileFailureHandler handler) { FailureHandler() = std::move(handler); }
 
 bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, void* record, unsigned length,
@@ -498,11 +488,7 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   if (mode == DATA_WRITE && IsWholeFile(mode, n, first, last) && !DataTransactionOpen() &&
       FileHoldsExactly(path, std::string_view(static_cast<const char*>(record), length)))
     return true;
-  if (mode != DATA_READ) {
-    ++dataFileChanges;
-    // A save's writes are told of at its commit.
-    if (!DataTransactionOpen()) AnnounceDataWrites({path});
-  }
+  if (mode != DATA_READ) ++dataFileChanges;
   if (mode != DATA_READ || DataTransactionOpen()) CloseKeptFiles();
   // Reading leaves the file's mode as the user set it.
   if (mode != DATA_READ) TurnOffReadOnlyFlag(path);

@@ -34,18 +34,6 @@ struct DATA_FILE_FAILURE {
 };
 using DataFileFailureHandler = std::function<void(const DATA_FILE_FAILURE&)>;
 void SetDataFileFailureHandler(DataFileFailureHandler handler);
-// What the program does around the writes of data files: told before the
-// files are written, and, when that asked for it, once the command's writes
-// are on the disk. Installed once, before any data file is
-// written.
-struct DATA_WRITE_CALLS {
-  bool (*beforeWrites)(const std::vector<CString>& paths) = nullptr;
-  void (*afterCommand)() = nullptr;
-};
-DATA_WRITE_CALLS& DataWriteCalls();
-// Tells the program of data files about to be written: by DataFile itself,
-// or all those of a save at its commit.
-void AnnounceDataWrites(const std::vector<CString>& paths);
 // Reads records of one data file, or the leading bytes of each, through one
 // open of the file: for a pass over many records with no write in between
 // (the file opened first stays read until the reader is gone). Failures,

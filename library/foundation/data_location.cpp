@@ -153,11 +153,6 @@ const char kNotFound[] =
 
 }  // namespace
 
-DATA_SWITCH_CALLS& DataSwitchCalls() {
-  static DATA_SWITCH_CALLS calls;
-  return calls;
-}
-
 bool SetDataSetGlobals() {
   FileSet = 1;
   ConfigFileName = "config.zel";
@@ -234,18 +229,10 @@ bool UpdateDataLocation(CString baseName, const CString& holding) {
   CString question;
   question.Format("Data files appear to be located at %s. Save new location?", folder);
   if (YesNo(question, "Active Data Files", true)) {
-    const DATA_SWITCH_CALLS& calls = DataSwitchCalls();
-    const bool another = !SameFolder(folder, FileDir[1]);
-    if (another && calls.noteSwitch && !calls.noteSwitch()) {
-      DataFilesDamaged = true;
-      return true;
-    }
     SetFolder(1, folder);
     // The current archive moves with the data: the same number inside the folder found.
     SetFolder(2, BuildArchivePath(GetArchiveNumber(PathLeaf(FileDir[2]))));
-    if (ConfigFile(1)) return true;
-    if (another && calls.switchUndone) calls.switchUndone();
-    return false;
+    return ConfigFile(1);
   }
   // The search did find them: say what the answer means, not that nothing was found.
   CString text;

@@ -44,16 +44,6 @@ bool FilesExist(CString folder, int set);
 // it, and also where its baseName file is lost, so the set opens for
 // Restore and Repair.
 bool UpdateDataLocation(CString baseName, const CString& holding = CString());
-// What the program keeps of the set it works on outside the data (the
-// handheld's kept downloads) is told when the search switches the active
-// data to another folder's, through calls it hands in at its start:
-// noteSwitch once the switch is certain (false stops it, having told the
-// user why), switchUndone when the location could not be saved after all.
-struct DATA_SWITCH_CALLS {
-  bool (*noteSwitch)() = nullptr;
-  void (*switchUndone)() = nullptr;
-};
-DATA_SWITCH_CALLS& DataSwitchCalls();
 
 // The folder path names as the folder holding it spells it: a copy from
 // another system may name a folder in another case ("ARCHIVE 1", "DATA").

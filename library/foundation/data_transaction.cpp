@@ -416,11 +416,6 @@ bool CDataTransaction::Commit() {
   }
   std::erase_if(writes, [](const HELD_WRITE& w) { return w.dropped; });
   if (writes.empty()) return true;
-  std::vector<CString> paths;
-  for (const HELD_WRITE& w : writes)
-    if (std::none_of(paths.begin(), paths.end(), [&w](const CString& path) { return path == w.path.c_str(); }))
-      paths.push_back(w.path.c_str());
-  AnnounceDataWrites(paths);
   return CommitWrites(writes);
 }
 

@@ -13,7 +13,6 @@
 #include "program/records/record_text.h"
 #include "program/records/tour_permit.h"
 #include "program/records/user_list.h"
-#include "program/records/handheld_freed_places.h"
 
 namespace {
 
@@ -78,7 +77,6 @@ bool DeleteActivity() {
   CWaitCursor wait;
   return SaveAsOne(
       [&] {
-        if (!NoteFreedPlace(HANDHELD_PLACE::Activity, slot)) return false;
         Activity.Remove(Activity.Current, true);
         Attend.Reset();
         ActivityDesc.Reset();

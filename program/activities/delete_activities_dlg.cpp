@@ -16,7 +16,6 @@
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"
-#include "program/records/handheld_freed_places.h"
 
 namespace {
 
@@ -80,20 +79,15 @@ int DeleteQualifyingActivities(const ACTIVITY_DELETION& what) {
   int deleted = 0;
   const bool saved = SaveAsOne(
       [&] {
-        // The places that go are noted for the handheld in one write, before
-        // any goes; then taken last first, so the positions still to visit
-        // stay where they are.
-        std::vector<int> positions, slots;
+        // The chosen ones first, then taken last first, so the positions
+        // still to visit stay where they are.
+        std::vector<int> positions;
         for (int position = Activity.Listed(); position >= 1; --position) {
           const int slot = Activity.SlotAt(position);
           const bool chosen = std::any_of(what.types.begin(), what.types.end(),
                                           [&](const CString& type) { return Qualifies(slot, type, what); });
-          if (chosen && ActivityTotals.FindCategory(Activity.Type[slot]) >= 0) {
-            positions.push_back(position);
-            slots.push_back(slot);
-          }
+          if (chosen && ActivityTotals.FindCategory(Activity.Type[slot]) >= 0) positions.push_back(position);
         }
-        if (!NoteFreedPlaces(HANDHELD_PLACE::Activity, slots)) return false;
         for (int position : positions)
           if (FoldActivityIntoPriorTotals(position)) ++deleted;
         if (!Activity.Write()) return false;

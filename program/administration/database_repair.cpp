@@ -311,12 +311,32 @@ void CDatabaseRepair::RepairAccessRecord() {
 
 // --- Members
 
+namespace {
+
+// The identities an index read holds (none from one that could not be read).
+template <class Index>
+auto KeptIdentities(const Index& index, bool read) {
+  if constexpr (requires { index.Identities; }) {
+    auto identities = index.Identities;
+    if (!read) identities = {};
+    return identities;
+  } else {
+    return 0;
+  }
+}
+
+}  // namespace
+
 template <class Index, class Record, class Add, class Check>
 void CDatabaseRepair::RepairMembers(Index& index, Record& data, int capacity, const char* indexName,
                                     const char* dataName, Add add, Check check) {
   int remembered = 0;
   std::vector<bool> listed(static_cast<size_t>(capacity), false);
-  if (!ReadRaw(index)) {
+  const bool read = ReadRaw(index);
+  // The identities of the members kept stay theirs: the repair keeps each at
+  // his record number.
+  const auto identities = KeptIdentities(index, read);
+  if (!read) {
     ReportCreatedNew(indexName);
   } else {
     if (!OrderComplete(index.Order, index.Count, capacity)) ReportRebuiltIndex(indexName);
@@ -352,6 +372,8 @@ void CDatabaseRepair::RepairMembers(Index& index, Record& data, int capacity, co
   }
   RebuildFreeSlots(index.Order, index.Listed(), n, capacity, m_InUse);
   if (index.Count != remembered) ReportRebuiltIndex(indexName);
+  if constexpr (requires { index.Identities; })
+    index.Identities = identities;
   index.Write();
   if (damaged) ReportRecovered(dataName);
 }
@@ -643,6 +665,7 @@ void CDatabaseRepair::RepairActivityTable(bool& rebuilt, bool (&kept)[ACTIVITY_S
     std::memcpy(Activity.Remarks[r], old.Remarks[r], sizeof old.Remarks[r]);
     std::memcpy(Activity.StartTime[r], old.StartTime[r], sizeof old.StartTime[r]);
     std::memcpy(Activity.EndTime[r], old.EndTime[r], sizeof old.EndTime[r]);
+    Activity.Identities.Place[r] = old.Identities.Place[r];
     CopyActivityText(Activity.Reserved58004, old.Reserved58004, r);
     CopyActivityText(Activity.Reserved248004, old.Reserved248004, r);
     for (auto values : {&ACTIVITY_TABLE::Amount, &ACTIVITY_TABLE::OnCalendar, &ACTIVITY_TABLE::CabinCamp,

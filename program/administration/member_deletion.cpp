@@ -29,7 +29,6 @@
 #include "program/records/scout_records.h"
 #include "program/records/unit_info.h"
 #include "program/members/member_links.h"
-#include "program/records/handheld_freed_places.h"
 
 namespace {
 
@@ -54,7 +53,6 @@ bool RemoveScout(int slot) {
   const int family = ScoutData.FamilyRecord;
   const bool hasFamily = family >= 0 && family < FAMILY_RECORDS;
   if (hasFamily && !ParentData.Read(family)) return false;
-  if (!NoteFreedPlace(HANDHELD_PLACE::Scout, slot)) return false;
   ScoutIndex.Remove(ScoutIndex.GetIndex(slot), true);
   UnitInfo.Patrol[slot] = UNIT_NO_PATROL;
   if (!ScoutIndex.Write() || !UnitInfo.Write()) return false;
@@ -64,7 +62,6 @@ bool RemoveScout(int slot) {
       BreakParent1Links(true, true, true);
       BreakParent2Links(true, true, true);
       BreakAltRelativeLinks(true, true, true);
-      if (!NoteFreedPlace(HANDHELD_PLACE::Family, family)) return false;
       ParentIndex.Remove(family);
       if (!ParentIndex.Write()) return false;
       ParentData.Reset();
@@ -79,7 +76,6 @@ bool RemoveAdult(int slot) {
   if (!AdultData.Read(slot, CString(), false)) return false;
   AdultIndex.Current = AdultIndex.GetIndex(slot);
   BreakAdultLinks(true, true, true);
-  if (!NoteFreedPlace(HANDHELD_PLACE::Adult, slot)) return false;
   AdultIndex.Remove(AdultIndex.Current, true);
   if (!AdultIndex.Write()) return false;
   ClearAdultActivities(slot);
@@ -168,7 +164,6 @@ bool DeleteMBC() {
       [slot] {
         if (!MBCData.Read(slot, CString(), false)) return false;
         BreakMBCLinks(true, true, true);
-        if (!NoteFreedPlace(HANDHELD_PLACE::Counselor, slot)) return false;
         MBCIndex.Remove(MBCIndex.Current, true);
         MBCData.Reset();
         return MBCIndex.Write() && MBCData.Write(slot);

@@ -24,7 +24,6 @@
 #include "program/records/tour_permit.h"
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
-#include "program/records/handheld_freed_places.h"
 
 namespace {
 
@@ -243,12 +242,6 @@ void CNewDataFilesDlg::OnOK() {
   for (int i = 0; i < list->GetCount(); ++i)
     if (list->GetSel(i) > 0) selected[list->GetItemData(i)] = 1;
   const int open = FileSet;
-  // New files, or another folder's, take the places of the members and
-  // activities a handheld was given. A note that cannot be kept stops here,
-  // having said why.
-  if ((m_Active || (!m_ActiveFolder.IsEmpty() && RemoveChars(m_ActiveFolder, "/ ", " ") != FileDir[kActiveSet])) &&
-      !NoteReplacedSet())
-    return;
   bool created = true;
   {
     CWaitCursor wait;

@@ -16,7 +16,6 @@
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/shared/frame_ids.h"
-#include "program/records/handheld_freed_places.h"
 
 namespace {
 
@@ -107,11 +106,6 @@ bool CRestoreDatabaseDlg::Restore() {
                     RestoreArchives(m_Folder, status) && RestoreActivePhotos(m_Folder, status) &&
                     RestoreArchivePhotos(m_Folder, status);
   SetDlgItemText(IDC_STATUS, "");
-  // What the backup holds takes the places of the members and activities a
-  // handheld was given: noted once it is to go in, and put back as it was
-  // when it does not. A note that cannot be kept has said so.
-  CReplacedSetNote note;
-  if (done && !note.Write()) return false;
   // The restored set is checked before it is opened: a damaged one goes
   // back out, and the previous data are opened again.
   DATA_DAMAGE damage;
@@ -125,7 +119,6 @@ bool CRestoreDatabaseDlg::Restore() {
     return OpenDatabase(false, false);
   };
   if (done && run.Commit(reopen)) return true;
-  note.PutBack();
   // Each step told its own failure; the end says what it means for the data.
   CString text = "Restore terminated";
   if (damaged) {

@@ -25,7 +25,6 @@
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
-#include "program/records/handheld_freed_places.h"
 
 const char kSembrixDatabaseNotFound[] =
     "Your unit database could not be accessed at the location specified. Please check with your database "
@@ -107,15 +106,12 @@ CString DownloadFiles(CSembrix& sembrix) {
   return "";
 }
 
-enum class Restored { Done, Unopened, StepFailed, Unnoted, Failed };
+enum class Restored { Done, Unopened, StepFailed, Failed };
 
 // The downloaded set over the local data, all or nothing; the access record
 // is read again from it. unusable names the file of the set that could not
 // be opened (Unopened, nothing told) or whose step failed (it told why).
-// Another set than this computer's own takes the places of the members and
-// activities a handheld was given: noted once it is to go in, and put back
-// when it does not (Unnoted: a note that could not be kept, told).
-Restored RestoreDownloadedFiles(CString& unusable, bool anotherSet) {
+Restored RestoreDownloadedFiles(CString& unusable) {
   const CString folder = CSembrix::TempFolder();
   CRestoreRun run;  // its derived key serves the check and the restore
   if (!run.Begin()) return Restored::Failed;
@@ -142,10 +138,7 @@ Restored RestoreDownloadedFiles(CString& unusable, bool anotherSet) {
       unusable = name;
       return Restored::StepFailed;
     }
-  CReplacedSetNote note;
-  if (anotherSet && !note.Write()) return Restored::Unnoted;
   if (run.Commit([] { return DBAccess.Read(); })) return Restored::Done;
-  note.PutBack();
   return Restored::Failed;
 }
 
@@ -228,24 +221,11 @@ bool TakenSince(const SEMBRIX_STATUS& status) {
   return strncasecmp(status.LogNames[0], Preferences.SembrixContactName, sizeof status.LogNames[0] - 1) != 0;
 }
 
-// The record's newest take is this computer's own last take, also when the
-// holder's contact data changed since.
-bool OwnNewestTake(const SEMBRIX_STATUS& status) {
+// The record's lock is this computer's own take, also when the holder's
+// contact data changed since.
+bool OwnTake(const SEMBRIX_STATUS& status) {
   const CString mine = FieldText(Preferences.SembrixLockTaken);
-  return !mine.IsEmpty() && NewestTake(status) == mine;
-}
-
-// The record's lock is this computer's own take.
-bool OwnTake(const SEMBRIX_STATUS& status) { return status.Locked && OwnNewestTake(status); }
-
-// Whether the copy a download brings is the set this computer last had: at
-// the start, the lock record read for it names this computer's own last take
-// as the newest (nobody took the database since, so the copy is this
-// computer's last upload), and no work of this computer waits for upload.
-// Anything else may be another set.
-bool OwnSetDownloaded(const CSembrix& sembrix, bool recordRead, bool atStartup) {
-  return atStartup && recordRead && !sembrix.StatusUnread() && !SembrixWorkNotUploaded() &&
-         OwnNewestTake(sembrix.Status());
+  return status.Locked && !mine.IsEmpty() && NewestTake(status) == mine;
 }
 
 // This computer's own lock, renamed since: the holder becomes this leader as
@@ -474,12 +454,10 @@ bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
   }
   // A read-only download the leader chose already asks nothing of the lock.
   if (SembrixDownloaded && Preferences.SembrixReadOnlyPrompt == 1 &&
-      YesNo("Would you like to open the database in read-only mode?", "Sembrix Database", false))
+      YesNo("Would you like to open the database in read-only mode?", "Sembrix Database", false)) {
     SembrixDownloaded = false;
-  // The lock check reads the lock record anew.
-  const bool recordRead = SembrixDownloaded;
-  if (SembrixDownloaded && sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
-                                          Preferences.SembrixContactPhone, false, true)) {
+  } else if (SembrixDownloaded && sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
+                                                   Preferences.SembrixContactPhone, false, true)) {
     // The leader stopped the lock record's download: nothing more is asked.
     if (sembrix.DownloadCancelled()) return EndFailedDownload(sembrix, "status.zel", true, atStartup);
     SembrixDownloaded = false;
@@ -490,7 +468,7 @@ bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
   const CString failed = connected ? DownloadFiles(sembrix) : CString(kData);
   if (!failed.IsEmpty()) return EndFailedDownload(sembrix, failed, connected, atStartup);
   CString unusable;
-  const Restored restored = RestoreDownloadedFiles(unusable, !OwnSetDownloaded(sembrix, recordRead, atStartup));
+  const Restored restored = RestoreDownloadedFiles(unusable);
   if (restored == Restored::Failed) {
     Error("Unable to restore data files. Sembrix download terminated", "Error");
     SembrixDownloaded = false;
@@ -498,7 +476,7 @@ bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
   }
   if (restored != Restored::Done) {
     SembrixDownloaded = false;
-    if (restored != Restored::Unnoted) TellUnusableFile(unusable, restored == Restored::Unopened);
+    TellUnusableFile(unusable, restored == Restored::Unopened);
     return atStartup;
   }
   if (SembrixDownloaded) {

@@ -30,7 +30,7 @@
 #include "program/records/data_sets.h"
 #include "program/records/db_access.h"
 #include "program/records/field_protection.h"
-#include "program/records/handheld_freed_places.h"
+#include "program/records/place_identities.h"
 #include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
 #include "program/records/recharter_info.h"
@@ -255,11 +255,7 @@ bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline,
   Preferences.WriteDueDefaults();
   if (!DataFilesDamaged) FinishInterruptedWork();
   if (DataFilesDamaged) return true;
-  const bool whole = CheckDataFiles();
-  // A damaged set is measured too: the repair that follows signs it as it
-  // then stands.
-  CheckSetAtStart();
-  if (!whole) return true;
+  if (!CheckDataFiles()) return true;
   ReadUnitAndAccess();
   // A reconnection repeats only the online step: the update check belongs once to a run.
   if (kind == OPEN_PROGRAM_START) OfferToDisableUpdateCheck(keys);
@@ -399,6 +395,9 @@ bool Open(OpenKind kind, bool clearMarks) {
     if (programStart) ReadDataTables();
     CStartupDlg loading(clearMarks ? 1 : 0, nullptr);
     loading.DoModal();
+    // An earlier set, or places a killed save left without, get theirs now,
+    // so what is saved or backed up from here on carries them.
+    GiveMissingIdentities();
     UpdateCharterNumbers();
     // What the user did while the passes ran (the close box among it) is
     // taken before the start asks anything: a window in front would refuse

@@ -22,7 +22,6 @@
 #include "program/records/scout_records.h"
 #include "program/records/unit_info.h"
 #include "program/members/member_links.h"
-#include "program/records/handheld_freed_places.h"
 
 namespace {
 
@@ -177,7 +176,6 @@ bool EraseScoutsAndFamilies() {
   std::vector<int> oldScouts;
   for (int p = 1; p <= ScoutIndex.Listed(); ++p) oldScouts.push_back(ScoutIndex.Order[p]);
   if (!BreakFamilyLinks()) return false;
-  if (!NoteReplacedPlaces({HANDHELD_PLACE::Scout, HANDHELD_PLACE::Family})) return false;
   ClearOldScoutsActivities(oldScouts);
   return ScoutIndex.Create() && ScoutData.Create() && Advancement.Create() && Varsity.Create() &&
          Venture.Create() && SeaScout.Create() && DutyToGod.Create() && ScoutFund.Create() && ScoutOA.Create() &&

@@ -15,7 +15,6 @@
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
 #include "program/members/member_links.h"
-#include "program/records/handheld_freed_places.h"
 
 namespace {
 
@@ -87,7 +86,6 @@ bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vect
 
 bool RemoveAllCounselors(std::vector<int>& removed) {
   removed.clear();
-  if (!NoteReplacedPlaces({HANDHELD_PLACE::Counselor})) return false;
   for (int p = 1; p <= MBCIndex.Listed(); ++p) {
     const int slot = MBCIndex.Order[p];
     if (!MBCData.Read(slot, CString(), false)) return false;

@@ -27,7 +27,6 @@
 #include "program/records/scout_data.h"
 #include "program/records/scout_records.h"
 #include "program/records/unit_info.h"
-#include "program/records/handheld_freed_places.h"
 
 namespace {
 
@@ -170,7 +169,6 @@ void CountRecords(const std::vector<Record>& records, int slots, TALLYBOOK_COUNT
 // Every member file of scouts, families and adults empty, and no counselor
 // or contact linked to a member that goes.
 bool EmptyMemberFiles() {
-  if (!NoteReplacedPlaces({HANDHELD_PLACE::Scout, HANDHELD_PLACE::Family, HANDHELD_PLACE::Adult})) return false;
   const bool created = ScoutIndex.Create() && ScoutData.Create() && Advancement.Create() && Varsity.Create() &&
                        Venture.Create() && SeaScout.Create() && DutyToGod.Create() && EagleHonorRoll.Create() &&
                        ScoutFund.Create() && ScoutOA.Create() && ScoutMOS.Create() && ParentIndex.Create() &&

@@ -21,7 +21,6 @@
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
 #include "program/members/member_links.h"
-#include "program/records/handheld_freed_places.h"
 
 namespace {
 
@@ -221,7 +220,6 @@ bool SaveWOLKCounselors(const std::vector<WOLK_MBC_DATA>& chosen, bool replace) 
       [&] {
         removed.clear();
         if (replace) {
-          if (!NoteReplacedPlaces({HANDHELD_PLACE::Counselor})) return false;
           for (int p = 1; p <= MBCIndex.Listed(); ++p) {
             const int slot = MBCIndex.Order[p];
             if (!MBCData.Read(slot, CString(), false)) return false;

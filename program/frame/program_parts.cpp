@@ -23,8 +23,6 @@
 #include "program/frame/tip_of_the_day_command.h"
 #include "program/members/member_sheet_calls.h"
 #include "program/records/advancement_resources.h"
-#include "program/records/handheld_freed_places.h"
-#include "program/records/handheld_set_sign.h"
 #include "program/records/preferences.h"
 #include "program/reports/advancement/council_advancement_file.h"
 #include "program/reports/general/rep_activity_tour_permit.h"
@@ -68,7 +66,5 @@ void ConnectProgramParts() {
                      .emailReminder = OpenEmailReminder};
   ReportMailCalls() = {.mailReportFiles = MailReportFiles, .mailFilteredAdults = MailFilteredAdults};
   CouncilFileCalls() = ScoutNetCouncilFileCalls();
-  DataSwitchCalls() = {.noteSwitch = NoteDataFolderSwitch, .switchUndone = PutBackDataFolderSwitch};
-  DataWriteCalls() = {.beforeWrites = MarkSetFilesWriting, .afterCommand = [] { SignActiveSet(); }};
   SembrixSettingsCalls() = {.manageDatabase = [](CWnd* parent) { CDatabaseManagementDlg(parent).DoModal(); }};
 }

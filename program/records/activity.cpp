@@ -195,11 +195,16 @@ int CActivity::Remove(int position, bool clearAll) {
   CopyText(Remarks[slot], "");
   for (int32_t* values : {Amount, OnCalendar, CabinCamp, SummerCamp, Credit, Backpacking})
     values[slot] = 0;
-  // An edit removes and adds the activity again and keeps its percentage.
-  if (clearAll)
+  // An edit removes and adds the activity again and keeps its percentage
+  // and its identity.
+  if (clearAll) {
     AttendancePercent[slot] = 0;
+    Identities.Place[slot] = 0;
+  }
   return slot;
 }
+
+bool CActivity::SettleIdentities(const CString&) { return SettlePlaceIdentities(Identities.Place, ListedFlags()); }
 
 CString CActivity::GetTimes(int slot) const {
   CString times;

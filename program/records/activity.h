@@ -10,6 +10,7 @@
 
 #include "library/foundation/zero_storage.h"
 #include "platform/cstring.h"
+#include "program/records/place_identities.h"
 #include "program/records/record_before.h"
 #include "program/records/record_file.h"
 #include "program/records/sorted_table.h"
@@ -41,7 +42,8 @@ struct ACTIVITY_TABLE {
   int32_t AttendancePercent[ACTIVITY_SLOTS];
   int32_t Count;
   int32_t Order[ACTIVITY_SLOTS + 1];
-  char Reserved472012[10032];
+  PLACE_IDENTITIES<ACTIVITY_SLOTS> Identities;  // in bytes earlier editions left zero
+  char Reserved480012[2032];
 };
 static_assert(sizeof(ACTIVITY_TABLE) == 482044);
 static_assert(offsetof(ACTIVITY_TABLE, Level) == 4 && offsetof(ACTIVITY_TABLE, Type) == 20004 &&
@@ -52,7 +54,8 @@ static_assert(offsetof(ACTIVITY_TABLE, Level) == 4 && offsetof(ACTIVITY_TABLE, T
               offsetof(ACTIVITY_TABLE, SummerCamp) == 432004 && offsetof(ACTIVITY_TABLE, Credit) == 440004 &&
               offsetof(ACTIVITY_TABLE, Backpacking) == 448004 &&
               offsetof(ACTIVITY_TABLE, AttendancePercent) == 456004 && offsetof(ACTIVITY_TABLE, Count) == 464004 &&
-              offsetof(ACTIVITY_TABLE, Order) == 464008 && offsetof(ACTIVITY_TABLE, Reserved472012) == 472012);
+              offsetof(ACTIVITY_TABLE, Order) == 464008 && offsetof(ACTIVITY_TABLE, Identities) == 472012 &&
+              offsetof(ACTIVITY_TABLE, Reserved480012) == 480012);
 
 struct ACTIVITY_DESC {
   char Description[2000];
@@ -113,12 +116,14 @@ class CActivity : public ACTIVITY_TABLE,
   // The position for a new activity, in order of date, 24-hour start time and
   // type; 0 when the table is full. The caller fills the slot at that position.
   int Add(const char* date, const char* startTime, const char* type);
-  // Takes the activity out of the order and clears its fields; clearAll also
-  // clears the attendance percentage. Returns its slot (-1 for none).
+  // Takes the activity out of the order and clears its fields; clearAll (the
+  // activity is deleted) also clears the attendance percentage and its
+  // identity. Returns its slot (-1 for none).
   int Remove(int position, bool clearAll);
   // "7:00p-9:00p"; the start alone without an end; empty without a start.
   CString GetTimes(int slot) const;
   CString KeyOf(int slot) const;
+  bool SettleIdentities(const CString& folder);
 };
 static_assert(std::is_standard_layout_v<CActivity> && sizeof(CActivity) == sizeof(ACTIVITY_TABLE));
 

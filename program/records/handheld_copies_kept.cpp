@@ -17,6 +17,8 @@ constexpr int64_t kLargestCopy = int64_t{1} << 30;
 constexpr int kMarkRow = -10;
 constexpr char kMarkItem[] = "Item3";
 constexpr size_t kRandomDigits = 16;
+// A set's identity is 16 bytes.
+constexpr size_t kSetDigits = 32;
 
 CString CopyNameStart() { return CString("handheld") + FileExt[1] + "."; }
 
@@ -52,10 +54,23 @@ int HandheldMarkNumber(const CString& mark) {
   const std::string& text = mark.str();
   const size_t dash = text.find('-');
   if (dash == std::string::npos || dash == 0 || dash > 9 || text[0] == '0' ||
-      text.find_first_not_of("0123456789") != dash || text.size() != dash + 1 + kRandomDigits ||
-      text.find_first_not_of("0123456789abcdef", dash + 1) != std::string::npos)
+      text.find_first_not_of("0123456789") != dash || text.size() < dash + 1 + kRandomDigits)
+    return 0;
+  const size_t random = dash + 1, set = random + kRandomDigits;
+  const std::string digits = "0123456789abcdef";
+  if (text.find_first_not_of(digits, random) < set) return 0;
+  // The set's identity, when named, is hexadecimal too.
+  if (text.size() > set && (text[set] != '-' || text.size() == set + 1 || text.size() > set + 1 + kSetDigits ||
+                            text.find_first_not_of(digits + "ABCDEF", set + 1) != std::string::npos))
     return 0;
   return std::atoi(text.substr(0, dash).c_str());
+}
+
+CString HandheldMarkSet(const CString& mark) {
+  if (HandheldMarkNumber(mark) == 0) return CString();
+  const std::string& text = mark.str();
+  const size_t set = text.find('-') + 1 + kRandomDigits;
+  return text.size() > set ? CString(text.substr(set + 1)) : CString();
 }
 
 std::vector<int> KeptHandheldNumbers() {
@@ -70,8 +85,6 @@ CString NumberedHandheldCopyPath(int number) {
   name.Format("%s%03d.sent", CopyNameStart().GetString(), number);
   return JoinPath(HandheldFolder(), name);
 }
-
-bool AnyHandheldCopyKept() { return !KeptHandheldNumbers().empty() || IsPlainFile(HandheldCopyPath(CString())); }
 
 CString HandheldFileMark(CDaoDatabase& db) {
   CDaoRecordset rows(&db);
@@ -93,5 +106,3 @@ CString HandheldCopyPath(const CString& mark) {
 }
 
 bool OpenHandheldCopy(const CString& mark, CDaoDatabase& copy) { return OpenCopyAt(HandheldCopyPath(mark), copy); }
-
-CString HandheldNotesPath() { return HandheldDatabasePath() + ".freed"; }

@@ -121,6 +121,7 @@ int CScoutIndex::Remove(int position, bool clearAll) {
   const int slot = RemovePerson(*this, position);
   if (slot < 0 || !clearAll)
     return slot;
+  Identities.Place[slot] = 0;
   // The Order of the Arrow value is kept.
   for (int32_t* flags : {Rank, OAFlag, MOSLevel, BoyScout, Varsity, Venturer, SeaScout, Changed[0], Changed[1],
                          SwimmingLevel})
@@ -135,6 +136,15 @@ CString CScoutIndex::GetName(int slot, bool protect) const {
 
 CString CScoutIndex::KeyOf(int slot) const {
   return ValidSlot(slot) ? PersonKey(FieldText(LastName[slot]), FieldText(FirstName[slot])) : CString();
+}
+
+bool CScoutIndex::SettleIdentities(const CString& folder) {
+  const bool scouts = SettlePlaceIdentities(Identities.Place, ListedFlags());
+  // The in-use flags in memory are the open set's only: an index written
+  // elsewhere (a new set made beside it) keeps its families as they are.
+  if (this != &ScoutIndex || !IsOpenSetFolder(folder))
+    return scouts;
+  return SettlePlaceIdentities(Identities.Family, ParentIndex.InUseFlags()) || scouts;
 }
 
 // Adults.
@@ -159,6 +169,7 @@ int CAdultIndex::Remove(int position, bool clearAll) {
   const int slot = RemovePerson(*this, position);
   if (slot < 0 || !clearAll)
     return slot;
+  Identities.Place[slot] = 0;
   // The Order of the Arrow value and the swimming level are kept.
   for (int32_t* flags : {LeaderReports, OAFlag, MOSLevel})
     flags[slot] = 0;
@@ -172,6 +183,8 @@ CString CAdultIndex::GetName(int slot, bool protect) const {
 CString CAdultIndex::KeyOf(int slot) const {
   return ValidSlot(slot) ? PersonKey(FieldText(LastName[slot]), FieldText(FirstName[slot])) : CString();
 }
+
+bool CAdultIndex::SettleIdentities(const CString&) { return SettlePlaceIdentities(Identities.Place, ListedFlags()); }
 
 // Points of contact.
 
@@ -271,8 +284,10 @@ int CMBCIndex::Remove(int position, bool clearAll) {
     return slot;
   CopyText(LastName[slot], "");
   CopyText(FirstName[slot], "");
-  if (clearAll)
+  if (clearAll) {
     Active[slot] = 0;
+    Identities.Place[slot] = 0;
+  }
   return slot;
 }
 
@@ -287,15 +302,25 @@ CString CMBCIndex::KeyOf(int slot) const {
   return ValidSlot(slot) ? PersonKey(FieldText(LastName[slot]), FieldText(FirstName[slot])) : CString();
 }
 
+bool CMBCIndex::SettleIdentities(const CString&) { return SettlePlaceIdentities(Identities.Place, ListedFlags()); }
+
 // Family records.
 
-void CParentIndex::Reset() { std::memset(static_cast<PARENT_INDEX*>(this), 0, sizeof(PARENT_INDEX)); }
+void CParentIndex::Reset() {
+  std::memset(static_cast<PARENT_INDEX*>(this), 0, sizeof(PARENT_INDEX));
+  if (this == &ParentIndex)
+    std::memset(ScoutIndex.Identities.Family, 0, sizeof ScoutIndex.Identities.Family);
+}
 
 int CParentIndex::Add() {
   for (int record = 0; record < FAMILY_RECORDS; ++record) {
     if (InUse[record] != 0)
       continue;
     InUse[record] = 1;
+    // A record freed without its identity cleared (a kill between the two
+    // index files) still gives the newcomer none of the family before.
+    if (this == &ParentIndex)
+      ScoutIndex.Identities.Family[record] = 0;
     return record;
   }
   Error("Error in parent file.  Cannot save data.", "Parent File");
@@ -303,6 +328,16 @@ int CParentIndex::Add() {
 }
 
 void CParentIndex::Remove(int record) {
-  if (record >= 0 && record < FAMILY_RECORDS)
-    InUse[record] = 0;
+  if (record < 0 || record >= FAMILY_RECORDS)
+    return;
+  InUse[record] = 0;
+  if (this == &ParentIndex)
+    ScoutIndex.Identities.Family[record] = 0;
+}
+
+std::vector<bool> CParentIndex::InUseFlags() const {
+  std::vector<bool> inUse(FAMILY_RECORDS, false);
+  for (int record = 0; record < FAMILY_RECORDS; ++record)
+    inUse[static_cast<size_t>(record)] = InUse[record] != 0;
+  return inUse;
 }

@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "library/foundation/zero_storage.h"
 #include "platform/cstring.h"
+#include "program/records/place_identities.h"
 #include "program/records/record_file.h"
 #include "program/records/sorted_table.h"
 
@@ -18,6 +20,16 @@ constexpr int ADULT_SLOTS = 500;
 constexpr int POC_SLOTS = 500;
 constexpr int MBC_SLOTS = 500;
 constexpr int FAMILY_RECORDS = 250;
+
+// The identities the scout index keeps (program/records/place_identities.h):
+// each scout's by record number and each family record's by its number. The
+// families have no table of their own, and every save that takes or frees a
+// family record writes this index.
+struct SCOUT_IDENTITIES {
+  uint32_t Place[SCOUT_SLOTS];
+  uint32_t Family[FAMILY_RECORDS];
+};
+static_assert(sizeof(SCOUT_IDENTITIES) == 2000);
 
 struct SCOUT_INDEX {
   int32_t Current;  // 1-based position of the member being worked on
@@ -38,7 +50,8 @@ struct SCOUT_INDEX {
   char Initial[SCOUT_SLOTS][2];
   char Suffix[SCOUT_SLOTS][5];
   char RankDate[SCOUT_SLOTS][9];  // completion date of Rank
-  char Unused[10000];
+  SCOUT_IDENTITIES Identities;     // in bytes earlier editions left zero
+  char Unused[8000];
 };
 static_assert(sizeof(SCOUT_INDEX) == 35012);
 static_assert(offsetof(SCOUT_INDEX, Count) == 4 && offsetof(SCOUT_INDEX, Order) == 8 &&
@@ -49,7 +62,8 @@ static_assert(offsetof(SCOUT_INDEX, Count) == 4 && offsetof(SCOUT_INDEX, Order) 
               offsetof(SCOUT_INDEX, Changed) == 9012 && offsetof(SCOUT_INDEX, SwimmingLevel) == 11012 &&
               offsetof(SCOUT_INDEX, LastName) == 12012 && offsetof(SCOUT_INDEX, FirstName) == 17012 &&
               offsetof(SCOUT_INDEX, Initial) == 21012 && offsetof(SCOUT_INDEX, Suffix) == 21512 &&
-              offsetof(SCOUT_INDEX, RankDate) == 22762 && offsetof(SCOUT_INDEX, Unused) == 25012);
+              offsetof(SCOUT_INDEX, RankDate) == 22762 && offsetof(SCOUT_INDEX, Identities) == 25012 &&
+              offsetof(SCOUT_INDEX, Unused) == 27012);
 
 struct ADULT_INDEX {
   int32_t Current;
@@ -64,7 +78,8 @@ struct ADULT_INDEX {
   char FirstName[ADULT_SLOTS][16];
   char Initial[ADULT_SLOTS][2];
   char Suffix[ADULT_SLOTS][5];
-  char Unused[9000];
+  PLACE_IDENTITIES<ADULT_SLOTS> Identities;
+  char Unused[7000];
 };
 static_assert(sizeof(ADULT_INDEX) == 42512);
 static_assert(offsetof(ADULT_INDEX, Order) == 8 && offsetof(ADULT_INDEX, LeaderReports) == 2012 &&
@@ -72,7 +87,7 @@ static_assert(offsetof(ADULT_INDEX, Order) == 8 && offsetof(ADULT_INDEX, LeaderR
               offsetof(ADULT_INDEX, MOSLevel) == 8012 && offsetof(ADULT_INDEX, SwimmingLevel) == 10012 &&
               offsetof(ADULT_INDEX, LastName) == 12012 && offsetof(ADULT_INDEX, FirstName) == 22012 &&
               offsetof(ADULT_INDEX, Initial) == 30012 && offsetof(ADULT_INDEX, Suffix) == 31012 &&
-              offsetof(ADULT_INDEX, Unused) == 33512);
+              offsetof(ADULT_INDEX, Identities) == 33512 && offsetof(ADULT_INDEX, Unused) == 35512);
 
 struct POC_INDEX {
   int32_t Current;
@@ -101,12 +116,13 @@ struct MBC_INDEX {
   int32_t Active[MBC_SLOTS];
   char LastName[MBC_SLOTS][20];
   char FirstName[MBC_SLOTS][16];
-  char Unused[10000];
+  PLACE_IDENTITIES<MBC_SLOTS> Identities;
+  char Unused[8000];
 };
 static_assert(sizeof(MBC_INDEX) == 32012);
 static_assert(offsetof(MBC_INDEX, Order) == 8 && offsetof(MBC_INDEX, Active) == 2012 &&
               offsetof(MBC_INDEX, LastName) == 4012 && offsetof(MBC_INDEX, FirstName) == 14012 &&
-              offsetof(MBC_INDEX, Unused) == 22012);
+              offsetof(MBC_INDEX, Identities) == 22012 && offsetof(MBC_INDEX, Unused) == 24012);
 
 struct PARENT_INDEX {
   int32_t InUse[FAMILY_RECORDS];  // 1 when that family record is taken
@@ -134,12 +150,15 @@ class CScoutIndex : public SCOUT_INDEX,
   // record on file: listed at slot under an empty name (the start asks for
   // one). The position, 0 when the slot is not free.
   int AddUnnamed(int slot);
-  // The slot that was at the position (-1 for none); clearAll also clears
-  // the per-slot flags and the rank date.
+  // The slot that was at the position (-1 for none); clearAll (the member
+  // leaves) also clears the per-slot flags, the rank date and his identity.
   int Remove(int position, bool clearAll);
   // "Last,   First I Sfx"; with protect the names pass the hidden-field rules.
   CString GetName(int slot, bool protect) const;
   CString KeyOf(int slot) const;
+  // Before a write: the scouts' identities and, for the open set's own
+  // index, the family records' by their in-use flags.
+  bool SettleIdentities(const CString& folder);
 };
 static_assert(std::is_standard_layout_v<CScoutIndex> && sizeof(CScoutIndex) == sizeof(SCOUT_INDEX));
 
@@ -156,6 +175,7 @@ class CAdultIndex : public ADULT_INDEX,
   int Remove(int position, bool clearAll);
   CString GetName(int slot, bool protect) const;
   CString KeyOf(int slot) const;
+  bool SettleIdentities(const CString& folder);
 };
 static_assert(std::is_standard_layout_v<CAdultIndex> && sizeof(CAdultIndex) == sizeof(ADULT_INDEX));
 
@@ -192,9 +212,12 @@ class CMBCIndex : public MBC_INDEX,
   int Remove(int position, bool clearAll);
   CString GetName(int slot) const;
   CString KeyOf(int slot) const;
+  bool SettleIdentities(const CString& folder);
 };
 static_assert(std::is_standard_layout_v<CMBCIndex> && sizeof(CMBCIndex) == sizeof(MBC_INDEX));
 
+// A family record taken or freed holds no identity until the scout index,
+// which keeps them, is written with it (it gives one to each taken).
 class CParentIndex : public PARENT_INDEX, public COneRecordFile<CParentIndex, DataFileId::ParentIndex> {
  public:
   CParentIndex() { Reset(); }
@@ -202,6 +225,8 @@ class CParentIndex : public PARENT_INDEX, public COneRecordFile<CParentIndex, Da
   // Takes the first free family record; -1 with an error when all are in use.
   int Add();
   void Remove(int record);
+  // Whether each family record is in use, by record number.
+  std::vector<bool> InUseFlags() const;
 };
 static_assert(std::is_standard_layout_v<CParentIndex> && sizeof(CParentIndex) == sizeof(PARENT_INDEX));
 

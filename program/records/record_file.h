@@ -100,10 +100,22 @@ class COneRecordFile : public CRecordFileStatics<Record, Id> {
       return Base::Self().CheckLoaded();
     return true;
   }
-  bool Write(const CString& folder = CString()) { return WriteDataRecord(Base::Catalogue, 0, &Base::Self(), 0, folder); }
+  bool Write(const CString& folder = CString()) {
+    SettleTableIdentities(folder);
+    return WriteDataRecord(Base::Catalogue, 0, &Base::Self(), 0, folder);
+  }
   bool Create(const CString& folder = CString()) {
     Base::Self().Reset();
+    SettleTableIdentities(folder);
     return CreateDataRecord(Base::Catalogue, 0, &Base::Self(), folder);
+  }
+
+ private:
+  // A table that keeps the identities of its places (or the set's) gives and
+  // takes them as it is written, so they reach the file with the places.
+  void SettleTableIdentities(const CString& folder) {
+    if constexpr (requires(Record& r) { r.SettleIdentities(folder); })
+      Base::Self().SettleIdentities(folder);
   }
 };
 

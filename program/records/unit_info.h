@@ -8,6 +8,7 @@
 
 #include "library/foundation/record_parts.h"
 #include "library/foundation/zero_storage.h"
+#include "program/records/place_identities.h"
 #include "program/records/record_file.h"
 
 constexpr int UNIT_PATROLS = 24;
@@ -23,7 +24,8 @@ struct UNIT_INFO {
   int32_t SpecialNeeds;         // index into SpecialNeeds, 0 none
   int32_t Patrol[250];          // per scout slot: patrol 0-23, UNIT_NO_PATROL for none
   char UnitNumber[6];
-  char Reserved1062[30];
+  uint8_t SetIdentity[16];  // the set's own (program/records/place_identities.h); zero in earlier sets
+  char Reserved1078[14];
   char UnitID[20];
   char CouncilName[30];
   char CouncilNumber[5];
@@ -82,7 +84,8 @@ static_assert(sizeof(UNIT_INFO) == 104044);
 static_assert(offsetof(UNIT_INFO, LDSUnit) == 36 && offsetof(UNIT_INFO, UnitLevel) == 40 &&
               offsetof(UNIT_INFO, MeetingDay) == 44 && offsetof(UNIT_INFO, MeetingFrequency) == 48 &&
               offsetof(UNIT_INFO, SpecialNeeds) == 52 && offsetof(UNIT_INFO, Patrol) == 56 &&
-              offsetof(UNIT_INFO, UnitNumber) == 1056 && offsetof(UNIT_INFO, UnitID) == 1092 &&
+              offsetof(UNIT_INFO, UnitNumber) == 1056 && offsetof(UNIT_INFO, SetIdentity) == 1062 &&
+              offsetof(UNIT_INFO, UnitID) == 1092 &&
               offsetof(UNIT_INFO, CouncilName) == 1112 && offsetof(UNIT_INFO, CouncilNumber) == 1142 &&
               offsetof(UNIT_INFO, District) == 1147 && offsetof(UNIT_INFO, County) == 1177 &&
               offsetof(UNIT_INFO, CharterOrganization) == 1207 && offsetof(UNIT_INFO, OriginalCharterDate) == 1257 &&
@@ -111,6 +114,8 @@ class CUnitInfo : public UNIT_INFO, public COneRecordFile<CUnitInfo, DataFileId:
   explicit CUnitInfo(ZERO_STORAGE) { SetDefaults(); }
   // Zeroes the record and sets the defaults; returns 1.
   int Reset();
+  // Before a write: the set's identity, given once.
+  bool SettleIdentities(const CString&) { return SettleSetIdentity(SetIdentity); }
 
  private:
   // What Reset sets other than zero.

@@ -35,7 +35,6 @@
 #include "program/members/family_copy.h"
 #include "program/members/member_links.h"
 #include "program/scouts/scout_sheet_calls.h"
-#include "program/records/handheld_freed_places.h"
 
 namespace {
 
@@ -493,7 +492,6 @@ bool CScoutMain::MoveFamily() {
   for (FAMILY_PERSON* r : relatives) DropRelativeLink<CPOCData>(r->POCLink);
   for (FAMILY_PERSON* r : relatives) DropRelativeLink<CMBCData>(r->MBCLink);
   for (FAMILY_PERSON* r : relatives) DropRelativeLink<CAdultData>(r->AdultLink);
-  if (!NoteFreedPlace(HANDHELD_PLACE::Family, oldRecord)) return false;
   ParentIndex.Remove(oldRecord);
   old->Reset();
   return ParentIndex.Write() && old->Write(oldRecord);

@@ -31,7 +31,6 @@
 #include "program/records/adult_data.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
-#include "program/records/handheld_freed_places.h"
 #include "program/records/mbc_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
@@ -711,9 +710,8 @@ bool WriteHandheldDatabase(bool erase) {
   if (!erase && !WriteMembers(db)) return false;
   db.Close();
   if (!HandheldDatabaseOk(db)) return false;
-  // Kept before the handheld's sync can touch the file, with the set stamped
-  // and the copy's notes begun. Without them a Sync of this download asks
-  // before it merges.
-  if (KeepDownloadCopy(mark) && !BeginHandheldNotes(mark)) std::remove(HandheldCopyPath(mark));
+  // Kept before the handheld's sync can touch the file. Without it a Sync of
+  // this download asks before it merges.
+  KeepDownloadCopy(mark);
   return true;
 }

@@ -38,8 +38,26 @@ const char kSyncWarning[] =
 const char kDownloadOffer[] =
     "Quorvane has finished loading the new data entries from your handheld. New merit badges have been placed under "
     "the appropriate ranks and automatic crediting operations have been completed. If you want to transfer these "
-    "changes back to your handheld, you will need to perform a 'Download' operation.\n\nDo you want to download the "
-    "new data at this time?";
+    "changes back to your handheld, you will need to perform a 'Download' operation.";
+const char kDownloadQuestion[] = "\n\nDo you want to download the new data at this time?";
+
+// The offer after a Sync; with changes of the handheld's passed over it says
+// what a download costs, and No is its default.
+bool OfferDownload() {
+  const int passed = LastUploadChangesPassedOver();
+  CString text = kDownloadOffer;
+  if (passed > 0) {
+    CString lost;
+    if (passed == 1)
+      lost = "1 of your handheld's changes was not loaded (named before). A Download replaces it on your handheld.";
+    else
+      lost.Format("%d of your handheld's changes were not loaded (named before). A Download replaces them on your "
+                  "handheld.",
+                  passed);
+    text += "\n\n" + lost;
+  }
+  return YesNo(text + kDownloadQuestion, "Download Handheld", passed == 0);
+}
 
 // The handheld's location as the sync program takes it: no leading blanks,
 // exactly one "\" at the end.
@@ -190,7 +208,7 @@ void CHikoraTransferDlg::RunHandheldTransfer(bool sync, bool erase) {
   if (sync) {
     const bool changed = ReadBack()(true);
     DropUntakenDownload(written);
-    if (changed && YesNo(kDownloadOffer, "Download Handheld", true)) RunHandheldTransfer(false, false);
+    if (changed && OfferDownload()) RunHandheldTransfer(false, false);
   }
   // Its one box said what to do; the lists' question waits for a transfer
   // that goes through.

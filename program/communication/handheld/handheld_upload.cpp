@@ -26,7 +26,6 @@
 #include "program/advancement/rules/derived_dates.h"
 #include "program/communication/handheld/handheld_copies.h"
 #include "program/communication/handheld/handheld_download.h"
-#include "program/records/handheld_freed_places.h"
 #include "program/communication/handheld/handheld_schema.h"
 #include "program/communication/handheld/handheld_upload_rows.h"
 #include "program/communication/handheld/handheld_values.h"
@@ -44,6 +43,7 @@
 #include "program/records/protected_fields.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/records/unit_info.h"
 #include "program/records/user_list.h"
 
 namespace {
@@ -625,43 +625,28 @@ HANDHELD_ROWS ReadHandheldRows(CDaoDatabase& db, const std::vector<DaoTableField
   return read;
 }
 
-// A table whose rows each name their member: which member, and the fields of
-// his row that tell him from another ("Name" first) as the download writes
-// them from his record now (empty when the record cannot be read).
+// A table whose rows each name their member: the place its keys are, how
+// its title names one, and his name as the download writes it from his
+// record now (empty when the record cannot be read).
 struct MEMBER_TABLE {
   const char* table;
-  const char* kind;
   const char* title;
-  HANDHELD_PLACE place;
+  IDENTIFIED_PLACE place;
   int (*count)();
-  HANDHELD_ROW (*now)(int key);
-  bool (*listed)(int key);
+  CString (*name)(int key);
   std::set<int> PASSED_KEYS::*passed;
 };
 
 const MEMBER_TABLE kMemberTables[] = {
-    {"Scouts", "scout", "Scout", HANDHELD_PLACE::Scout, [] { return RecordsOnFile(ScoutData.Catalogue); },
-     [](int key) {
-       if (!ScoutData.Read(key)) return HANDHELD_ROW();
-       return HANDHELD_ROW{{"Name", HandheldMemberName(ScoutData.Name)},
-                           {"DOB", HandheldShortDate(GetScoutDOB(nullptr, true))},
-                           {"ParentRecno", CString(std::to_string(ScoutData.FamilyRecord))}};
-     },
-     [](int key) { return ScoutIndex.GetIndex(key) > 0; }, &PASSED_KEYS::scouts},
-    {"Adults", "adult", "Adult", HANDHELD_PLACE::Adult, [] { return RecordsOnFile(AdultData.Catalogue); },
-     [](int key) {
-       if (!AdultData.Read(key)) return HANDHELD_ROW();
-       return HANDHELD_ROW{{"Name", HandheldMemberName(AdultData.Name)},
-                           {"DOB", HandheldShortDate(GetAdultDOB(nullptr, true))}};
-     },
-     [](int key) { return AdultIndex.GetIndex(key) > 0; }, &PASSED_KEYS::adults},
-    {"MBC", "merit badge counselor", "Merit badge counselor", HANDHELD_PLACE::Counselor,
-     [] { return RecordsOnFile(MBCData.Catalogue); },
-     [](int key) {
-       if (!MBCData.Read(key)) return HANDHELD_ROW();
-       return HANDHELD_ROW{{"Name", HandheldMemberName(MBCData.Name)}};
-     },
-     [](int key) { return MBCIndex.GetIndex(key) > 0; }, &PASSED_KEYS::counselors},
+    {"Scouts", "Scout", IDENTIFIED_PLACE::Scout, [] { return RecordsOnFile(ScoutData.Catalogue); },
+     [](int key) { return ScoutData.Read(key) ? HandheldMemberName(ScoutData.Name) : CString(); },
+     &PASSED_KEYS::scouts},
+    {"Adults", "Adult", IDENTIFIED_PLACE::Adult, [] { return RecordsOnFile(AdultData.Catalogue); },
+     [](int key) { return AdultData.Read(key) ? HandheldMemberName(AdultData.Name) : CString(); },
+     &PASSED_KEYS::adults},
+    {"MBC", "Merit badge counselor", IDENTIFIED_PLACE::Counselor, [] { return RecordsOnFile(MBCData.Catalogue); },
+     [](int key) { return MBCData.Read(key) ? HandheldMemberName(MBCData.Name) : CString(); },
+     &PASSED_KEYS::counselors},
 };
 
 // The tables keyed by what each set of passed keys holds.
@@ -688,152 +673,125 @@ const HANDHELD_ROW* RowOf(const HANDHELD_ROWS& rows, const char* table, int key)
   return row == found->second.end() ? nullptr : &row->second;
 }
 
-// "Last, Called" as its two names.
-std::pair<std::string, std::string> NameParts(const CString& name) {
-  const std::string& text = name.str();
-  const size_t comma = text.find(", ");
-  if (comma == std::string::npos) return {text, std::string()};
-  return {text.substr(0, comma), text.substr(comma + 2)};
-}
+// The kept copy of the download the handheld holds: its rows and the
+// identities they were written from.
+struct SENT_COPY {
+  HANDHELD_ROWS rows;
+  HANDHELD_IDENTITIES identities;
+  // The place holds the identity it held when the copy was written, in the
+  // same set: whoever holds it is the one the handheld was given, renamed
+  // or edited since by anyone anywhere.
+  bool Same(IDENTIFIED_PLACE kind, int key) const {
+    const uint32_t given = identities.Of(kind, key);
+    return !SetReplaced() && given != 0 && given == PlaceIdentity(kind, key);
+  }
+  // The active set is not the one the download was written from.
+  bool SetReplaced() const { return identities.set.IsEmpty() || identities.set != SetIdentity(); }
+};
 
-// Whether the member the copy's row was written for still holds his place
-// under another name: one of his two names as it was, and every other field
-// that tells members apart (birth date, family) as it was. Asked only of a
-// place not freed since the download.
-bool RenamedSince(const HANDHELD_ROW& sent, const HANDHELD_ROW& now) {
-  for (const auto& [field, value] : now)
-    if (field != "Name" && Field(sent, field.c_str()) != value) return false;
-  const auto was = NameParts(Field(sent, "Name")), is = NameParts(Field(now, "Name"));
-  return was.first == is.first || was.second == is.second;
-}
-
-// What the rows' names say against the records and the kept copy: the
-// words for the first row that is no member of this unit (the whole file is
-// then refused), else the rows passed over, with a line naming each.
+// What the rows say against the records: the rows passed over, and a line
+// naming each that holds a change of the handheld's.
 struct MEMBER_CHECK {
-  CString foreign;
   PASSED_KEYS passed;
   std::vector<CString> named;
 };
 
-// A row is its member's when his place was not freed since the download
-// (freed: the places noted so for the copy) and its "Name" is the record's,
-// or it is the name the copy holds for the key and he still holds his place
-// (renamed since). A row of a member deleted since, or whose place another
-// took, is passed over, whatever the newcomer's name. Keys past the records
-// are the mergers' to pass over. Without a copy, a file of this set's own
-// download (ownFile) has every row whose name is not its member's passed
-// over; any other file is no member's of this unit there.
-MEMBER_CHECK CheckMembers(const HANDHELD_ROWS& rows, const HANDHELD_ROWS* sent, const CFreedPlaces& freed,
-                          bool ownFile) {
+// Whether the handheld changed any row keyed by key in the tables of the
+// kind of keys: its rows differ from the copy's. Without a copy every row
+// counts as changed.
+bool HandheldChanged(const HANDHELD_ROWS& held, const SENT_COPY* sent, std::set<int> PASSED_KEYS::*keys, int key) {
+  if (!sent) return true;
+  for (const auto& [table, kind] : kPassedTables) {
+    if (kind != keys) continue;
+    const HANDHELD_ROW *row = RowOf(held, table, key), *given = RowOf(sent->rows, table, key);
+    if (row && (!given || *row != *given)) return true;
+  }
+  return false;
+}
+
+// Passes the key's rows over, named when the handheld changed them.
+void PassOver(MEMBER_CHECK& check, const HANDHELD_ROWS& held, const SENT_COPY* sent,
+              std::set<int> PASSED_KEYS::*keys, int key, const CString& name) {
+  (check.passed.*keys).insert(key);
+  if (HandheldChanged(held, sent, keys, key)) check.named.push_back(name);
+}
+
+// With a copy, a row merges where its place holds the identity it held when
+// the copy was written; it is passed over where its member or activity was
+// deleted or replaced since (in a set replaced since, every row). Without
+// one, a row merges only where the record holds the name (an activity: type
+// and date) the row was written with, and a family only with a scout of it.
+// Keys no download wrote (past the records, a slot without an activity) are
+// the mergers' to pass over and count.
+MEMBER_CHECK CheckRows(const HANDHELD_ROWS& held, const SENT_COPY* sent) {
   MEMBER_CHECK check;
   for (const MEMBER_TABLE& members : kMemberTables) {
-    const auto table = rows.find(members.table);
-    if (table == rows.end()) continue;
+    const auto table = held.find(members.table);
+    if (table == held.end()) continue;
     const int count = members.count();
     for (const auto& [key, row] : table->second) {
-      const bool kept = !freed.Freed(members.place, key);
-      // A place freed past the records (its file made anew, shorter) is
-      // named as any other freed; no record of it is read.
-      if (key >= count && kept) continue;
       const CString written = Field(row, "Name");
-      const HANDHELD_ROW now = key < count ? members.now(key) : HANDHELD_ROW();
-      const CString own = Field(now, "Name");
-      if (written == own && kept) continue;
-      const HANDHELD_ROW* given = sent ? RowOf(*sent, members.table, key) : nullptr;
-      const bool asGiven = given && Field(*given, "Name") == written;
-      const bool there = members.listed(key) && own != ", " && !own.IsEmpty();
-      if (asGiven && kept && there && RenamedSince(*given, now)) continue;
-      if (asGiven || !kept || ownFile) {
-        (check.passed.*members.passed).insert(key);
-        check.named.push_back(CString(members.title) + " \"" + written + "\"");
-        continue;
-      }
-      if (own == ", " || own.IsEmpty())
-        check.foreign.Format("its %s \"%s\" is no %s of this unit", members.kind, written.GetString(), members.kind);
-      else
-        check.foreign.Format("its %s \"%s\" is \"%s\" in this unit", members.kind, written.GetString(),
-                             own.GetString());
-      return check;
+      if (key >= count && !(sent && RowOf(sent->rows, members.table, key))) continue;
+      if (sent ? sent->Same(members.place, key) : written == members.name(key)) continue;
+      PassOver(check, held, sent, members.passed, key, CString(members.title) + " \"" + written + "\"");
     }
   }
-  // A family goes with its scouts: passed over when each scout row naming it
-  // is, or when its own place was freed since (named by its first scout).
-  const auto scouts = rows.find("Scouts");
-  if (scouts == rows.end()) return check;
-  std::map<CString, std::pair<bool, CString>> families;
-  for (const auto& [key, row] : scouts->second) {
-    const bool passed = check.passed.scouts.count(key) > 0;
-    const auto [place, added] =
-        families.emplace(Field(row, "ParentRecno"), std::make_pair(passed, Field(row, "Name")));
-    if (!added) place->second.first = place->second.first && passed;
-  }
-  for (const auto& [family, passed] : families) {
-    if (family.IsEmpty()) continue;
-    const int record = std::atoi(family);
-    if (passed.first) {
-      check.passed.families.insert(record);
-    } else if (freed.Freed(HANDHELD_PLACE::Family, record)) {
-      check.passed.families.insert(record);
-      check.named.push_back("Family of scout \"" + passed.second + "\"");
+  const auto scouts = held.find("Scouts");
+  const auto parents = held.find("Parents");
+  const int families = RecordsOnFile(ParentData.Catalogue);
+  if (parents != held.end()) {
+    for (const auto& [family, row] : parents->second) {
+      if (family >= families && !(sent && RowOf(sent->rows, "Parents", family))) continue;
+      // Named by its first scout of the file.
+      CString scout;
+      bool everyScoutPassed = true;
+      if (scouts != held.end())
+        for (const auto& [key, scoutRow] : scouts->second) {
+          if (std::atoi(Field(scoutRow, "ParentRecno")) != family) continue;
+          if (scout.IsEmpty()) scout = Field(scoutRow, "Name");
+          everyScoutPassed = everyScoutPassed && check.passed.scouts.count(key) > 0;
+        }
+      if (sent ? !sent->Same(IDENTIFIED_PLACE::Family, family) : everyScoutPassed)
+        PassOver(check, held, sent, &PASSED_KEYS::families, family, "Family of scout \"" + scout + "\"");
     }
+  }
+  if (!Activity.Read()) return check;
+  const auto activities = held.find("Activities");
+  if (activities == held.end()) return check;
+  for (const auto& [slot, row] : activities->second) {
+    const bool listed = slot < ACTIVITY_SLOTS && Activity.GetIndex(slot) > 0;
+    const HANDHELD_ROW* given = sent ? RowOf(sent->rows, "Activities", slot) : &row;
+    if (!given && !listed) continue;
+    if (!given) given = &row;
+    const CString type = Field(*given, "Type"), date = Field(*given, "Date");
+    const bool same = sent ? sent->Same(IDENTIFIED_PLACE::Activity, slot)
+                           : listed && type == FieldText(Activity.Type[slot]) &&
+                                 date == HandheldShortDate(Activity.Date[slot]);
+    if (!same) PassOver(check, held, sent, &PASSED_KEYS::activities, slot, "Activity \"" + type + "\" of " + date);
   }
   return check;
 }
 
-// Activities deleted since the download, or whose place was freed since (it
-// holds another now): passed over with their attendance, each named. One
-// edited in place (its date, time, place or type) is the same activity.
-// Without a copy an activity is its row's only while its type and date are
-// the row's.
-void CheckActivities(CDaoDatabase& db, const HANDHELD_ROWS* sent, const CFreedPlaces& freed, MEMBER_CHECK& check) {
-  if (!Activity.Read()) return;
-  const HANDHELD_ROWS held = ReadHandheldRows(db, {{"Activities", {"Type", "Date"}}});
-  for (int slot : TableKeys(db, "Activities", ACTIVITY_SLOTS)) {
-    const HANDHELD_ROW* given = sent ? RowOf(*sent, "Activities", slot) : RowOf(held, "Activities", slot);
-    if (!given) continue;
-    const CString type = Field(*given, "Type"), date = Field(*given, "Date");
-    const bool listed = Activity.GetIndex(slot) > 0;
-    if (sent && listed && !freed.Freed(HANDHELD_PLACE::Activity, slot)) continue;
-    if (!sent && listed && type == FieldText(Activity.Type[slot]) && date == HandheldShortDate(Activity.Date[slot]))
-      continue;
-    check.passed.activities.insert(slot);
-    check.named.push_back("Activity \"" + type + "\" of " + date);
-  }
-}
-
-// The places of the keys passed over.
-std::vector<std::pair<HANDHELD_PLACE, int>> PassedPlaces(const PASSED_KEYS& keys) {
-  const std::pair<HANDHELD_PLACE, const std::set<int>*> kinds[] = {
-      {HANDHELD_PLACE::Scout, &keys.scouts},         {HANDHELD_PLACE::Family, &keys.families},
-      {HANDHELD_PLACE::Adult, &keys.adults},         {HANDHELD_PLACE::Counselor, &keys.counselors},
-      {HANDHELD_PLACE::Activity, &keys.activities}};
-  std::vector<std::pair<HANDHELD_PLACE, int>> places;
-  for (const auto& [kind, slots] : kinds)
-    for (int slot : *slots) places.push_back({kind, slot});
-  return places;
-}
-
-// The fields of the handheld's member tables the check above reads.
-std::vector<DaoTableFields> MemberNameFields() {
-  std::vector<DaoTableFields> tables;
-  for (const MEMBER_TABLE& members : kMemberTables) tables.push_back({members.table, {"Name"}});
-  tables.front().fields.push_back("ParentRecno");
-  return tables;
+// Whether the place's rows are passed over.
+bool PassedPlace(const PASSED_KEYS& passed, IDENTIFIED_PLACE kind, int key) {
+  const std::set<int>* keys[] = {&passed.scouts, &passed.families, &passed.adults, &passed.counselors,
+                                 &passed.activities};
+  return keys[static_cast<int>(kind)]->count(key) > 0;
 }
 
 // The kept copy of the download whose mark the handheld's file carries,
 // read whole; none when it is not that download's (its own mark another), is
-// no plain file or cannot be read. The copy kept before downloads were
-// marked, for a file without a mark, counts only while each of its rows is
-// its member's.
-std::optional<HANDHELD_ROWS> ReadSentCopy(const CString& mark) {
+// no plain file, cannot be read or holds no identities.
+std::optional<SENT_COPY> ReadSentCopy(const CString& mark) {
   CDaoDatabase kept;
   if (!OpenHandheldCopy(mark, kept) || HandheldFileMark(kept) != mark) return std::nullopt;
-  HANDHELD_ROWS rows = ReadHandheldRows(kept, HandheldUploadTables());
-  if (kept.Failed() || (mark.IsEmpty() && !CheckMembers(rows, nullptr, CFreedPlaces(), false).foreign.IsEmpty()))
-    return std::nullopt;
-  return rows;
+  SENT_COPY sent;
+  std::optional<HANDHELD_IDENTITIES> identities = ReadCopyIdentities(kept);
+  if (!identities) return std::nullopt;
+  sent.identities = std::move(*identities);
+  sent.rows = ReadHandheldRows(kept, HandheldUploadTables());
+  if (kept.Failed()) return std::nullopt;
+  return sent;
 }
 
 // The first data-file failure while the upload writes, kept to be told once
@@ -972,9 +930,14 @@ const char kNoCopyQuestion[] =
     "changed. Changes made on this computer since that download may be overwritten by the handheld's older "
     "values.\n\nDo you want to load your handheld's data anyway?";
 
+const char kOtherSetsFile[] = "Nothing was loaded from your handheld: it holds a download of other data than this "
+                              "unit's on this computer.";
+
 const char kPassedOver[] =
-    "Your handheld's changes to the following were not loaded: since the download each was deleted on this "
-    "computer, or another took its place.";
+    "Your handheld's changes to the following were not loaded: each was deleted or replaced since the download.";
+const char kNamesDiffer[] =
+    "Your handheld's changes to the following were not loaded: their names, or an activity's type and date, differ "
+    "on this computer, so they cannot be taken for the member or activity your handheld was given.";
 const char kSetReplaced[] =
     "Your handheld's changes to the following were not loaded: since the download the data on this computer were "
     "replaced (restored, converted, new data files or data from another folder), so none of them can be taken for "
@@ -1008,6 +971,11 @@ bool& UnsavedUpload() {
   return unsaved;
 }
 
+int& PassedChanges() {
+  static int passed = 0;
+  return passed;
+}
+
 bool EveryUploadRight() {
   return std::all_of(std::begin(kMergers), std::end(kMergers),
                      [](const MERGER& merger) { return HasUploadRight(merger.area); });
@@ -1024,8 +992,11 @@ bool PassedOver(const char* table, int key) {
 
 bool LastUploadUnsaved() { return UnsavedUpload(); }
 
+int LastUploadChangesPassedOver() { return PassedChanges(); }
+
 bool ReadHandheldDatabase(bool showMessages) {
   UnsavedUpload() = false;
+  PassedChanges() = 0;
   const CString path = HandheldDatabasePath();
   if (!FileExists(path)) {
     if (showMessages) Message("Unable to locate handheld database.", "Info");
@@ -1061,39 +1032,52 @@ bool ReadHandheldDatabase(bool showMessages) {
   // its file carries. The desktop's own file read back (the handheld's sync
   // brought nothing) is no sync: a merge of it would count that download as
   // the handheld's.
-  // The copy counts only where its notes vouch for it: read whole, and begun
-  // when it was kept.
   const CString mark = HandheldFileMark(db);
-  const CFreedPlaces freed(mark);
-  std::optional<HANDHELD_ROWS> sent = freed.Usable() ? ReadSentCopy(mark) : std::nullopt;
-  if (sent && !mark.IsEmpty() && IsNewestHandheldMark(mark) &&
-      ReadHandheldRows(db, HandheldUploadTables()) == *sent) {
+  std::optional<SENT_COPY> sent = ReadSentCopy(mark);
+  const HANDHELD_ROWS held = ReadHandheldRows(db, HandheldUploadTables());
+  if (sent && IsNewestHandheldMark(mark) && held == sent->rows) {
     if (showMessages) Message(kNothingSent, "Handheld Database");
+    // No handheld took that download: its copy would only push out the
+    // copies of those the handhelds hold.
+    std::remove(HandheldCopyPath(mark));
     return false;
   }
-  // Rows are merged by key: a file another unit's download wrote, or an
-  // older one, would put its members' values on whoever holds those keys
-  // here; a member deleted since, or one added in his place, gets none.
-  // Places freed since the download hold others now, whatever their names.
-  // Without a copy, the file of a download written from this very set (it
-  // carries the set's stamp) is the unit's own: what cannot be vouched for
-  // by name is passed over, so it is never another unit's. Any other file is
-  // measured by its names alone. Without messages nobody is asked: the file
-  // merges as without copies.
-  const bool own = !sent && !mark.IsEmpty() && freed.Stamped();
-  MEMBER_CHECK check = CheckMembers(ReadHandheldRows(db, MemberNameFields()), sent ? &*sent : nullptr,
-                                    sent ? freed : CFreedPlaces(), own);
-  if (!check.foreign.IsEmpty()) {
-    if (showMessages)
-      Error("Nothing was loaded from your handheld: " + check.foreign + ". " + kForeignFile, "Handheld Database");
+  // The places and the set as the set's files hold them now: another
+  // computer sharing the Data folder may have taken or freed places since
+  // this one read them.
+  ScoutIndex.Read();
+  ParentIndex.Read();
+  AdultIndex.Read();
+  MBCIndex.Read();
+  UnitInfo.Read();
+  // Rows are merged by key: the places the copy was written from say whose
+  // each row is. Without a copy, a file whose mark names another set is
+  // another unit's (or of data this unit replaced since): its keys say
+  // nothing here. Any other is this unit's, and its rows are measured by
+  // their names once the leader has agreed; without messages nobody is
+  // asked, and the file merges so.
+  const CString markSet = HandheldMarkSet(mark), ownSet = SetIdentity();
+  if (!sent && !markSet.IsEmpty() && !ownSet.IsEmpty() && markSet != ownSet) {
+    if (showMessages) Error(CString(kOtherSetsFile) + " " + kForeignFile, "Handheld Database");
     return false;
   }
   if (!sent && showMessages && !YesNo(kNoCopyQuestion, "Handheld Database", false)) return false;
-  CheckActivities(db, sent ? &*sent : nullptr, freed, check);
-  const bool replaced = sent && freed.SetReplaced();
-  const std::vector<std::pair<HANDHELD_PLACE, int>> passed = PassedPlaces(check.passed);
+  MEMBER_CHECK check = CheckRows(held, sent ? &*sent : nullptr);
+  const bool copied = sent.has_value(), replaced = copied && sent->SetReplaced();
+  // The copy read back is measured as this one was: against the places the
+  // rows were written from; without a copy, against those whose names held,
+  // the others kept as passed over.
+  std::optional<HANDHELD_IDENTITIES> readBack;
+  if (sent) {
+    readBack = sent->identities;
+  } else {
+    readBack = HandheldIdentitiesNow(db);
+    for (auto& [place, identity] : readBack->places)
+      if (PassedPlace(check.passed, place.first, place.second)) identity = 0;
+  }
+  PassedChanges() = static_cast<int>(check.named.size());
   UploadState().passed = std::move(check.passed);
-  if (sent) UploadState().sent = std::move(*sent);
+  if (sent) UploadState().sent = std::move(sent->rows);
   TakeUploadSnapshot(db);
   CUploadFailures failures;
   const CString stopped = RunMergers(db);
@@ -1122,15 +1106,14 @@ bool ReadHandheldDatabase(bool showMessages) {
   // A long list goes after the dates the rank check listed in this upload.
   const IMPORT_CHECK& listed = UploadState().rankCheck;
   if (whole && showMessages && !check.named.empty())
-    TellPassedOver(replaced ? kSetReplaced : kPassedOver, check.named, listed.erased && listed.listWritten);
+    TellPassedOver(replaced ? kSetReplaced : copied ? kPassedOver : kNamesDiffer, check.named,
+                   listed.erased && listed.listWritten);
   // The copies of the records before the upload are not needed any more.
   UploadState() = UPLOAD_STATE();
   // What an area without its right left unmerged is still news at the next
   // sync. The rows passed over stay so against the copy read back: the
   // handheld still holds them.
-  if (whole && EveryUploadRight()) {
-    KeepReadBackCopy(mark);
-    if (!KeepHandheldNotes(mark, passed, replaced)) std::remove(HandheldCopyPath(mark));
-  }
+  if (whole && EveryUploadRight()) KeepReadBackCopy(mark, readBack);
+  if (!whole) PassedChanges() = 0;
   return changed && whole;
 }

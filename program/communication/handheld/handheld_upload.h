@@ -6,9 +6,14 @@
 // changed advancement records or found improper promotions (the user has
 // been told, and a new download is then worth offering). Measured against
 // the kept copy of the download the file carries the mark of
-// (handheld_copies.h); without a usable copy the user is asked first, and
-// without showMessages it merges as without copies.
+// (handheld_copies.h); without a usable copy a file whose mark names other
+// data than the active set is refused, any other the user is asked about
+// first (without showMessages it merges so).
 bool ReadHandheldDatabase(bool showMessages);
+// How many members and activities the handheld changed that the last whole
+// upload passed over (deleted or replaced since the download): a download
+// now would replace those changes on the handheld.
+int LastUploadChangesPassedOver();
 // Whether the last upload merged rows it could not save all of: its one box
 // told the leader to mend that and sync again, and nothing more is asked.
 bool LastUploadUnsaved();

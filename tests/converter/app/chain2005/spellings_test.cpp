@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/converter/app/chain2005/chain2005_fixture.h"
+#include "tests/program/records/identity_bytes.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ class SpelledChainTest : public Chain2005Test {
     Run(fromBackup);
     RUN_RESULT result;
     for (auto& [path, bytes] : Snapshot(NewDataFolder))
-      result.files.emplace_back(path.substr(NewDataFolder.GetLength()), bytes);
+      result.files.emplace_back(path.substr(NewDataFolder.GetLength()), WithoutIdentities(path, bytes));
     result.notes = ReadBytes(JoinPath(FileDir[0], "notes.txt"));
     result.boxes = MessageBoxPairs();
     result.status = Status();

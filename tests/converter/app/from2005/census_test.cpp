@@ -139,6 +139,19 @@ class From2005Census : public From2005Test {
   static void ExpectRecord(const char* what, const std::vector<char>& actual, const std::vector<char>& expected) {
     EXPECT_TRUE(actual == expected) << what << ": first difference at " << FirstDifference(actual, expected);
   }
+  // The converted set gives its own identities (random) where the earlier
+  // edition had none: each of the bytes' words is given, then taken as the
+  // expected one.
+  static void TakeIdentities(const std::vector<char>& actual, std::vector<char>& expected, size_t offset,
+                             size_t words) {
+    ASSERT_LE(offset + 4 * words, actual.size());
+    for (size_t w = 0; w < words; ++w) {
+      uint32_t identity = 0;
+      std::memcpy(&identity, actual.data() + offset + 4 * w, 4);
+      EXPECT_NE(identity, 0u) << "word " << w << " at " << offset;
+    }
+    std::memcpy(expected.data() + offset, actual.data() + offset, 4 * words);
+  }
 };
 
 TEST_F(From2005Census, UnitInformation) {
@@ -151,7 +164,9 @@ TEST_F(From2005Census, UnitInformation) {
   UnitInfo.Create();
   ASSERT_TRUE(ConvertUnitInfo05(source_));
   ASSERT_TRUE(UnitInfo.Read());
-  ExpectRecord("UnitInfo", LayoutBytes<UNIT_INFO>(UnitInfo), expected);
+  const std::vector<char> converted = LayoutBytes<UNIT_INFO>(UnitInfo);
+  TakeIdentities(converted, expected, offsetof(UNIT_INFO, SetIdentity), 4);
+  ExpectRecord("UnitInfo", converted, expected);
 }
 
 TEST_F(From2005Census, RecharterAccessAndTourPermit) {
@@ -216,7 +231,9 @@ TEST_F(From2005Census, ActivitiesAndTotals) {
   ActivityTotals.Create();
   ASSERT_TRUE(ConvertActivities05(source_));
   const std::string stored = ReadBytes(TargetFile("Activity").GetString());
-  ExpectRecord("Activity", std::vector<char>(stored.begin(), stored.end()), table);
+  const std::vector<char> converted(stored.begin(), stored.end());
+  TakeIdentities(converted, table, offsetof(ACTIVITY_TABLE, Identities), ACTIVITY_SLOTS);
+  ExpectRecord("Activity", converted, table);
   ASSERT_TRUE(ActivityTotals.Read());
   ExpectRecord("ActivityTotals", LayoutBytes<ACTIVITY_TOTALS>(ActivityTotals), totals);
 }

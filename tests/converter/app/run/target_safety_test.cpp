@@ -14,6 +14,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "converter/app/convert_active_dlg.h"
 #include "converter/app/convert_archive_dlg.h"
@@ -28,11 +31,16 @@
 #include "program/records/member_indexes.h"
 #include "tests/converter/app/conversion_fixture.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
-#include "tests/support/kept_handheld_copy.h"
 
 namespace {
 
 constexpr UINT IDC_SOURCE_LOCATION = 1008;
+
+int32_t ReadInt(const std::string& bytes, int at) {
+  int32_t value = 0;
+  if (at >= 0 && static_cast<size_t>(at) + sizeof value <= bytes.size()) std::memcpy(&value, bytes.data() + at, sizeof value);
+  return value;
+}
 
 class TargetSafetyTest : public ConversionTest {
  protected:
@@ -274,68 +282,39 @@ TEST_F(TargetSafetyTest, ConvertingOverASetLeavesNoneOfItsMembersFiles) {
   }
 }
 
-// Converted over the active set, every download the handheld may hold was
-// written from another set: right before the switch, each kept copy's notes
-// say that its set was replaced, so its rows are passed over and named at
-// the next Sync, never merged by name. An archive converted alone, a run
-// that puts nothing in place, or one whose switch is refused leaves the
-// notes byte for byte as they were; notes that cannot be read take
-// the copies with them, so the next Sync asks first. The next start opens
-// the set either way.
-TEST_F(TargetSafetyTest, ConvertingOverTheActiveSetNotesEveryPlaceForTheHandheldsKeptCopies) {
-  const char kMark[] = "3-0123456789abcdef";
-  const std::string kBody = std::string(kMark) + " begun\n" + kMark + " scout 4\nunmarked begun\n";
-  const std::string kEarlierNotes = kBody + "whole\n";
-  const std::string every = kBody + kMark + " replaced\nunmarked replaced\nwhole\n";
-  struct {
-    const char* name;
-    int kind;
-    bool fails;
-    bool refused;        // the switch refused (the disk fails as an earlier file is set aside)
-    bool notesBlocked;   // a folder in the notes' place
-    std::string notes;   // afterwards
-    bool copiesKept;
-  } const cases[] = {
-      {"the active set", 1, false, false, false, every, true},
-      {"an archive alone", 2, false, false, false, kEarlierNotes, true},
-      {"a run that puts nothing in place", 1, true, false, false, kEarlierNotes, true},
-      {"a switch refused", 1, false, true, false, kEarlierNotes, true},
-      {"notes that cannot be written", 1, false, false, true, "", false},
+// A conversion makes a new set: converted over the active set, it carries
+// an identity of its own and its scouts and activities new ones, so no row
+// a handheld was given from the set before merges into it. The next start
+// opens it.
+TEST_F(TargetSafetyTest, ASetConvertedOverTheActiveOneCarriesNewIdentities) {
+  const CString target = NewDataFolder;
+  // The set's identity, and those of the places its tables list.
+  const auto identities = [&] {
+    std::vector<std::string> found{ReadBytes(JoinPath(target, "UnitInfo.qv4")).substr(1062, 16)};
+    for (const auto& [file, bytes] : {std::pair{"ScoutIndex.qv4", 25012}, std::pair{"Activity.qv4", 472012}}) {
+      const std::string table = ReadBytes(JoinPath(target, file));
+      const int count = file[0] == 'S' ? ReadInt(table, 4) : ReadInt(table, 464004);
+      const int order = file[0] == 'S' ? 8 : 464008;
+      for (int p = 1; p <= count; ++p) found.push_back(table.substr(bytes + 4 * ReadInt(table, order + 4 * p), 4));
+    }
+    return found;
   };
+  ConvertEarlierUnit(1, target);
+  const std::vector<std::string> before = identities();
+  ASSERT_GT(before.size(), 2u);
   const CString later = MakeTempFolder("later");
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const CString target = c.kind == 1 ? NewDataFolder : ArchiveFolder(1);
-    std::filesystem::remove_all(NewDataFolder.GetString());
-    CreateFolder(NewDataFolder);
-    ConvertEarlierUnit(c.kind, target);
-    std::filesystem::remove_all(HandheldFolder().GetString());
-    ASSERT_TRUE(CreateFolder(HandheldFolder()));
-    KeepHandheldCopy(NumberedHandheldCopyPath(3), kMark);
-    KeepHandheldCopy(HandheldCopyPath(CString()), "");
-    if (c.notesBlocked) {
-      ASSERT_TRUE(CreateFolder(HandheldNotesPath()));
-    } else {
-      ASSERT_TRUE(WriteBytes(HandheldNotesPath(), kEarlierNotes));
-    }
-    std::filesystem::remove_all(later.GetString());
-    WriteUnit(later.GetString(), c.kind == 1 ? ".qv3" : ".qv3a", c.kind == 1 ? 'A' : 'R');
-    SetFileNames2005(c.kind == 1 ? ".qv3" : ".qv3a");
-    ConversionSteps().from2005 = c.fails ? Step(false, 0) : saved_.from2005;
-    if (c.fails) QueueMessageBoxAnswer(IDOK);  // the step's failure
-    if (c.refused) {
-      QueueMessageBoxAnswer(IDOK);  // the switch's refusal
-      SetDiskStepHook([](int, const char* what) { return std::strcmp(what, "keep old file") != 0; });
-    }
-    bool hadErrors = false, aborted = false;
-    EXPECT_EQ(ConvertIntoTarget(later, target, c.kind, nullptr, "failed", hadErrors, aborted),
-              !c.fails && !c.refused);
-    SetDiskStepHook(nullptr);
-    if (!c.notesBlocked) EXPECT_EQ(ReadBytes(HandheldNotesPath()), c.notes);
-    EXPECT_EQ(FileExists(NumberedHandheldCopyPath(3)), c.copiesKept);
-    EXPECT_EQ(FileExists(HandheldCopyPath(CString())), c.copiesKept);
-    ExpectSoundAtStart(target, c.kind);
+  WriteUnit(later.GetString(), ".qv3", 'A');
+  SetFileNames2005(".qv3");
+  bool hadErrors = false, aborted = false;
+  ASSERT_TRUE(ConvertIntoTarget(later, target, 1, nullptr, "failed", hadErrors, aborted));
+  const std::vector<std::string> after = identities();
+  EXPECT_NE(after[0], std::string(16, '\0'));
+  EXPECT_NE(after[0], before[0]);
+  for (size_t i = 1; i < after.size(); ++i) {
+    EXPECT_NE(after[i], std::string(4, '\0')) << i;
+    EXPECT_EQ(std::count(before.begin() + 1, before.end(), after[i]), 0) << i;
   }
+  ExpectSoundAtStart(target, 1);
 }
 
 // The step wrote a set whose activity table the start would refuse: the

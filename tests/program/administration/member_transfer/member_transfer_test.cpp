@@ -24,6 +24,7 @@
 #include "program/administration/transfer_members_dlg.h"
 #include "program/database/backup_set.h"
 #include "program/records/index_rebuild.h"
+#include "program/records/place_identities.h"
 #include "program/records/record_catalogue.h"
 #include "tests/library/services/burn_cd/iso_reader.h"
 #include "tests/program/administration/member_deletion/deletion_fixture.h"
@@ -89,6 +90,8 @@ protected:
     ActivityTotals.ScoutPrior[2][1] = 40;  // Hiking
     ASSERT_TRUE(ActivityTotals.Write());
     ReadOpenSet();
+    // As every start gives them: the places written above in pieces.
+    GiveMissingIdentities();
   }
   // The dialog: the scouts chosen by list position, then Transfer Members.
   static void Transfer(CHeadlessUser& user, const CString& target, std::vector<int> scouts,

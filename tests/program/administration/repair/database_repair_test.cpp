@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr size_t kIndexCount = 4;
+constexpr size_t kIndexCount = 4, kScoutIdentities = 25012;
 // Adult record: the relative, contact and counselor links.
 constexpr size_t kAdultPOC = 908, kAdultMBC = 912;
 // Contact record: listed by its organization.
@@ -63,6 +63,11 @@ TEST_F(DatabaseRepairTest, DamagedFilesAreListedPrintedAndRepaired) {
   std::string index = FileBytes("ScoutIndex");
   RecordImage count(4);
   index.replace(kIndexCount, 4, count.Int(0, 251).bytes());
+  // The identities of the scouts the repair keeps stay theirs; a place it
+  // frees keeps none.
+  RecordImage identities(40);
+  identities.Int(0, 0x0A0A0A0A).Int(4, 0x0B0B0B0B).Int(12, 0x0D0D0D0D).Int(36, 0x09090909);
+  index.replace(kScoutIdentities, 40, identities.bytes());
   ASSERT_TRUE(WriteBytes(FilePath("ScoutIndex"), index));
   ASSERT_TRUE(WriteBytes(FilePath("Advancement"), FileBytes("Advancement").substr(0, 43816)));
   std::filesystem::remove(FilePath("Varsity").GetString());
@@ -103,6 +108,12 @@ TEST_F(DatabaseRepairTest, DamagedFilesAreListedPrintedAndRepaired) {
   const int order[] = {0, 1, 2, 4, 3, 5, 6, 7, 8, 9};
   for (int p = 1; p <= 10; ++p) EXPECT_EQ(stored->Order[p], order[p - 1]) << p;
   for (int p = 11; p <= SCOUT_SLOTS; ++p) EXPECT_EQ(stored->Order[p], p - 1);
+  EXPECT_EQ(stored->Identities.Place[0], 0x0A0A0A0Au);
+  EXPECT_EQ(stored->Identities.Place[1], 0x0B0B0B0Bu);
+  EXPECT_NE(stored->Identities.Place[2], 0u);
+  EXPECT_EQ(stored->Identities.Place[3], 0u);
+  EXPECT_NE(stored->Identities.Place[4], 0u);
+  EXPECT_EQ(stored->Identities.Place[9], 0u);
   EXPECT_EQ(Text(ScoutRecord(2), kScoutName + kLast), "Cole");
   EXPECT_EQ(Text(ScoutRecord(3), kScoutName + kLast), "");
   EXPECT_EQ(FileBytes("Advancement").size(), 10u * 43816);
@@ -252,7 +263,7 @@ TEST_F(DatabaseRepairTest, AContactWithOneNameIsKept) {
 // (at 408004); count at 464004, the order from 464008.
 TEST_F(DatabaseRepairTest, ADamagedActivityTableIsRebuiltFromItsSoundActivities) {
   constexpr size_t kType = 20004, kDate = 40004, kText30 = 58004, kLocation = 118004, kText60 = 248004,
-                   kAmount = 408004, kCount = 464004, kOrder = 464008;
+                   kAmount = 408004, kCount = 464004, kOrder = 464008, kIdentities = 472012;
   const std::string text30(30, 'm'), text60(60, 'n');
   RecordImage table(sizeof(ACTIVITY_TABLE));
   table.Text(kType + 10 * 4, "Camping").Text(kDate + 9 * 4, "20251101").Text(kLocation + 30 * 4, "Lake");
@@ -260,6 +271,7 @@ TEST_F(DatabaseRepairTest, ADamagedActivityTableIsRebuiltFromItsSoundActivities)
   table.Text(kType + 10 * 6, "Hiking").Text(kDate + 9 * 6, "2025-11");
   table.Text(kText30 + 30 * 6, text30.c_str()).Text(kText60 + 60 * 6, text60.c_str());
   table.Int(kOrder + 4, 6).Int(kOrder + 8, 4).Int(kCount, 2001);
+  table.Int(kIdentities + 4 * 4, 0x44444444).Int(kIdentities + 4 * 6, 0x66666666);
   ASSERT_TRUE(WriteBytes(FilePath("Activity"), table.bytes()));
   // The files hold one record only: the kept activity's records are missing.
   EXPECT_EQ(Repair(), (std::vector<CString>{
@@ -272,6 +284,8 @@ TEST_F(DatabaseRepairTest, ADamagedActivityTableIsRebuiltFromItsSoundActivities)
   EXPECT_EQ(stored.IntAt(kOrder + 4), 4);
   EXPECT_EQ(Text(stored, kLocation + 30 * 4), "Lake");
   EXPECT_EQ(stored.IntAt(kAmount + 4 * 4), 20);
+  EXPECT_EQ(stored.IntAt(kIdentities + 4 * 4), 0x44444444);
+  EXPECT_EQ(stored.IntAt(kIdentities + 4 * 6), 0);
   EXPECT_EQ(Bytes(stored, kText30 + 30 * 4, 30), text30);
   EXPECT_EQ(Bytes(stored, kText60 + 60 * 4, 60), text60);
   // Nothing of the dropped activity is left, and the neighbours' texts are

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -358,26 +359,88 @@ TEST_F(HandheldDownload, ProtectedFieldsGoEmpty) {
   EXPECT_EQ(SqliteQuery(HandheldDatabasePath().str(), "SELECT quote(DOB) FROM Adults WHERE ZELRecno = 0"), "''\n");
 }
 
-// Every download carries a mark of its own, a number one past the last and
-// random digits, and its copy is kept as written, private; every copy stays
-// while no mark has come back.
+// Every download carries a mark of its own: a number one past the last,
+// random digits and the set's identity. Its copy is kept as written,
+// private, with the identities of the set and of each place its rows were
+// written from. The copies of the last downloads stay while no mark has
+// come back; older ones go.
 TEST_F(HandheldDownload, EachDownloadIsMarkedAndKeptAsWritten) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  constexpr int kDownloads = 10;
+  BuildUnit();
+  // Its two families listed, as the scout window lists them, and the set
+  // given its identities, as the program's start gives them.
+  ASSERT_EQ(ParentIndex.Add(), 0);
+  ASSERT_EQ(ParentIndex.Add(), 1);
+  GiveMissingIdentities();
   std::vector<std::string> marks;
-  for (int n = 1; n <= 10; ++n) {
-    ASSERT_TRUE(WriteHandheldDatabase(true));
+  const std::string set = SetIdentity().str();
+  ASSERT_FALSE(set.empty());
+  for (int n = 1; n <= kDownloads; ++n) {
+    ASSERT_TRUE(WriteHandheldDatabase(false));
     const std::string mark = MarkOf(HandheldDatabasePath()).str();
     ASSERT_EQ(mark.rfind(std::to_string(n) + "-", 0), 0u) << mark;
-    EXPECT_EQ(mark.size(), std::to_string(n).size() + 17);
-    for (const std::string& earlier : marks) EXPECT_NE(mark.substr(mark.find('-')), earlier.substr(earlier.find('-')));
+    EXPECT_EQ(mark.size(), std::to_string(n).size() + 17 + (set.empty() ? 0 : set.size() + 1));
+    EXPECT_EQ(HandheldMarkSet(mark.c_str()).str(), set);
+    for (const std::string& earlier : marks)
+      EXPECT_NE(mark.substr(mark.find('-'), 17), earlier.substr(earlier.find('-'), 17));
     marks.push_back(mark);
-    EXPECT_TRUE(ReadBytes(CopyOf(HandheldDatabasePath())) == ReadBytes(HandheldDatabasePath()));
+    EXPECT_EQ(Sent(CopyOf(HandheldDatabasePath())), Sent(HandheldDatabasePath()));
     struct stat kept {};
     ASSERT_EQ(stat(CopyOf(HandheldDatabasePath()), &kept), 0);
     EXPECT_EQ(kept.st_mode & 0777, 0600u);
   }
-  for (int n = 1; n <= 10; ++n) EXPECT_TRUE(FileExists(HandheldCopyPath(marks[n - 1].c_str()))) << n;
+  CDaoDatabase copy;
+  ASSERT_TRUE(OpenHandheldCopy(marks.back().c_str(), copy));
+  const std::optional<HANDHELD_IDENTITIES> identities = ReadCopyIdentities(copy);
+  ASSERT_TRUE(identities);
+  EXPECT_EQ(identities->set.str(), set);
+  const std::pair<const char*, IDENTIFIED_PLACE> tables[] = {
+      {"Scouts", IDENTIFIED_PLACE::Scout}, {"Parents", IDENTIFIED_PLACE::Family}, {"Adults", IDENTIFIED_PLACE::Adult},
+      {"MBC", IDENTIFIED_PLACE::Counselor}, {"Activities", IDENTIFIED_PLACE::Activity}};
+  size_t places = 0;
+  for (const auto& [table, kind] : tables) {
+    const std::string keys = SqliteQuery(HandheldDatabasePath().str(),
+                                         std::string("SELECT ZELRecno FROM ") + table + " WHERE ZELRecno >= 0");
+    for (size_t at = 0, end; (end = keys.find('\n', at)) != std::string::npos; at = end + 1, ++places) {
+      const int key = std::stoi(keys.substr(at, end - at));
+      EXPECT_EQ(identities->Of(kind, key), PlaceIdentity(kind, key)) << table << " " << key;
+      EXPECT_NE(identities->Of(kind, key), 0u) << table << " " << key;
+    }
+  }
+  EXPECT_EQ(identities->places.size(), places);
+  EXPECT_GT(places, 0u);
+  for (int n = 1; n <= kDownloads; ++n)
+    EXPECT_EQ(FileExists(HandheldCopyPath(marks[n - 1].c_str())), n >= kDownloads - kKeptDownloads) << n;
   EXPECT_TRUE(FileExists(Handheld("handheld.qv4.010.sent")));
+}
+
+// A mark's number and the set it names, as the cell the handheld carries
+// back holds them; a cell that is no mark of ours names nothing.
+TEST(HandheldMarks, NumberAndSetOfAMark) {
+  const std::string set(32, 'a');
+  const struct {
+    std::string mark;
+    int number;
+    std::string named;
+  } cases[] = {
+      {"1-0123456789abcdef", 1, ""},
+      {"12-0123456789abcdef-" + set, 12, set},
+      {"12-0123456789abcdef-5D0C", 12, "5D0C"},
+      {"12-0123456789abcdef-", 0, ""},
+      {"12-0123456789abcdef-" + set + "a", 0, ""},
+      {"12-0123456789abcdef-xyz", 0, ""},
+      {"12-0123456789abcdef+" + set, 0, ""},
+      {"12-0123456789abcdeg", 0, ""},
+      {"012-0123456789abcdef", 0, ""},
+      {"12-0123456789abcde", 0, ""},
+      {"", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mark);
+    EXPECT_EQ(HandheldMarkNumber(c.mark.c_str()), c.number);
+    EXPECT_EQ(HandheldMarkSet(c.mark.c_str()).str(), c.named);
+  }
 }
 
 // A file that cannot be removed stops the build with the note; the file stays.

@@ -55,6 +55,18 @@ class HandheldTest : public AdultsTest {
     return db.Open(file, false, true) ? HandheldFileMark(db) : CString();
   }
   static CString CopyOf(const CString& file) { return HandheldCopyPath(MarkOf(file)); }
+  // A database's tables and rows as the sqlite3 shell dumps them, without
+  // the table of identities a kept copy holds beside the handheld's.
+  static std::string Sent(const CString& file) {
+    std::string dump = SqliteQuery(file.str(), ".dump"), kept;
+    for (size_t at = 0, end; at < dump.size(); at = end + 1) {
+      end = dump.find('\n', at);
+      if (end == std::string::npos) end = dump.size();
+      const std::string line = dump.substr(at, end - at);
+      if (line.find("Identities") == std::string::npos) kept += line + "\n";
+    }
+    return kept;
+  }
 
   // Runs the transfer dialog with the script; it closes with Close afterwards.
   static void RunDialog(const DialogScript& script) {

@@ -403,7 +403,8 @@ class KilledTransfer : public HandheldUpload, public testing::WithParamInterface
     return boxes;
   }
 
-  static constexpr int kTrapRefused = 2, kNeverTaken = 7;
+  // As many as the copies kept allow beside the Syncs' own downloads.
+  static constexpr int kTrapRefused = 2, kNeverTaken = kKeptDownloads - 2;
   std::string handheldFile;
   Files before;
   bool trapRefused = false;
@@ -499,12 +500,11 @@ TEST_P(KilledTransfer, AfterAKillAtAnyDiskStepTheNextSyncTakesEveryHandheldEditA
 }
 
 // A counselor deleted on the desktop after the handheld took its download,
-// the delete killed before each of its disk steps (the note of his freed
-// place, then the save): the next start finds no damage, and once a
-// newcomer of the same first name takes his place the next Sync gives the
-// newcomer none of the handheld's values. Where the delete did not go
-// through the counselor keeps his place, with the handheld's value or, when
-// his place was noted as freed already, his own.
+// the delete killed before each of its disk steps: the next start finds no
+// damage, and once a newcomer of the same first name takes his place the
+// next Sync gives the newcomer none of the handheld's values. Where the
+// delete did not go through the counselor keeps his place and his identity,
+// and takes the handheld's value.
 // The handheld took the download (the fixture's Download row).
 class KilledDelete : public KilledTransfer {};
 
@@ -546,9 +546,7 @@ TEST_P(KilledDelete, NeverLetsTheNextSyncMergeIntoTheNewcomerInItsPlace) {
     if (gone)
       EXPECT_STREQ(MBCData.Phone[0].Number, "");
     else
-      EXPECT_TRUE(std::string(MBCData.Phone[0].Number) == "555-8001" ||
-                  std::string(MBCData.Phone[0].Number) == "")
-          << MBCData.Phone[0].Number;
+      EXPECT_STREQ(MBCData.Phone[0].Number, "555-8001");
   }
   std::printf("%zu steps; the delete went through %d times and not %d times\n", steps.size(), deleted, kept);
   EXPECT_GT(deleted, 0);

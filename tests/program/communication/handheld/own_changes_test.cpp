@@ -18,6 +18,8 @@
 #include "program/administration/delete_archive_member_dlg.h"
 #include "program/administration/member_deletion.h"
 #include "program/advancement/rules/import_check.h"
+#include "program/database/backup_set.h"
+#include "program/database/restore_set.h"
 #include "program/exchange/orvella_counselors.h"
 #include "program/records/advancement_definitions.h"
 #include "tests/program/communication/handheld/upload_fixture.h"
@@ -39,11 +41,15 @@ const char kNothingSent[] =
     "what Quorvane wrote for it, and your handheld keeps its changes. Let the handheld's own sync finish, then sync "
     "again.";
 const char kPassedOver[] =
-    "Handheld Database: Your handheld's changes to the following were not loaded: since the download each was "
-    "deleted on this computer, or another took its place.\n";
+    "Handheld Database: Your handheld's changes to the following were not loaded: each was deleted or replaced since "
+    "the download.\n";
+const char kSetReplaced[] =
+    "Handheld Database: Your handheld's changes to the following were not loaded: since the download the data on "
+    "this computer were replaced (restored, converted, new data files or data from another folder), so none of them "
+    "can be taken for the member or activity your handheld was given.\n";
 
-std::string Foreign(const std::string& member) {
-  return "Handheld Database: Nothing was loaded from your handheld: " + member +
+std::string Foreign(const std::string& why) {
+  return "Handheld Database: Nothing was loaded from your handheld: " + why +
          ". The file seems to come from another unit's download or from an older one. Nothing on this computer was "
          "changed. If the handheld is this unit's, sync it with the computer whose download it holds; a Download "
          "replaces everything on the handheld with this unit's data, its changes included.";
@@ -64,30 +70,61 @@ inline void PrintTo(const MERGED& s, std::ostream* out) {
        << s.location << "|" << s.remarks << "|" << s.carl << "|" << s.eve << "|" << s.awards << "|" << s.courses;
 }
 
-// The program folder (the handheld's folder in it) and the data set copied
-// onto a disk of the test's own and used there while the object lives.
-class CHomeOnDisk {
+// The adult Mary deleted and a newcomer in her place.
+void ReplaceMary() {
+  ASSERT_EQ(AdultIndex.Remove(AdultIndex.GetIndex(kMother), true), kMother);
+  AdultData.Reset();
+  CopyText(AdultData.Name.First, "Tom");
+  CopyText(AdultData.Name.Last, "Reyes");
+  AdultData.RelativeLink = AdultData.POCLink = AdultData.MBCLink = -1;
+  ASSERT_TRUE(AdultData.Write(kMother));
+  ASSERT_GT(AdultIndex.Add("Reyes", "Tom", "", "", false, kMother), 0);
+  ASSERT_TRUE(AdultIndex.Write());
+}
+
+// The program folder (the handheld's folder in it) and the data folder
+// used while the object lives; those before are put back after.
+class CFoldersInUse {
  public:
-  CHomeOnDisk(const CString& disk, const CString& data)
+  CFoldersInUse(const CString& program, const CString& data)
       : home_(std::getenv("QUORVANE_HOME")), program_(FileDir[0]), data_(FileDir[1]) {
-    const CString program = JoinPath(disk, "program"), unit = JoinPath(disk, "unit");
-    std::filesystem::copy(program_.str(), program.str(), std::filesystem::copy_options::recursive);
-    std::filesystem::copy(data.str(), unit.str());
     CopyText(FileDir[0], program);
-    CopyText(FileDir[1], unit);
+    CopyText(FileDir[1], data);
     setenv("QUORVANE_HOME", program, 1);
   }
-  ~CHomeOnDisk() {
+  ~CFoldersInUse() {
     CopyText(FileDir[0], program_);
     CopyText(FileDir[1], data_);
     setenv("QUORVANE_HOME", home_.c_str(), 1);
   }
-  CHomeOnDisk(const CHomeOnDisk&) = delete;
-  CHomeOnDisk& operator=(const CHomeOnDisk&) = delete;
+  CFoldersInUse(const CFoldersInUse&) = delete;
+  CFoldersInUse& operator=(const CFoldersInUse&) = delete;
 
  private:
   std::string home_;
   CString program_, data_;
+};
+
+// The program folder and the data set copied onto a disk of the test's own
+// and used there.
+class CHomeOnDisk : public CFoldersInUse {
+ public:
+  CHomeOnDisk(const CString& disk, const CString& data)
+      : CFoldersInUse(Copied(FileDir[0], JoinPath(disk, "program"), std::filesystem::copy_options::recursive),
+                      Copied(data, JoinPath(disk, "unit"), std::filesystem::copy_options::none)) {}
+
+ private:
+  static CString Copied(const CString& from, const CString& to, std::filesystem::copy_options how) {
+    std::filesystem::copy(from.str(), to.str(), how);
+    return to;
+  }
+};
+
+// Another computer on the same Data folder: its own program folder (its own
+// QV-Hikora folder, preferences and handheld copies).
+class COtherComputer : public CFoldersInUse {
+ public:
+  COtherComputer() : CFoldersInUse(MakeTempFolder("other-computer"), FileDir[1]) {}
 };
 
 class HandheldOwnChanges : public HandheldUpload {
@@ -105,7 +142,7 @@ class HandheldOwnChanges : public HandheldUpload {
       ExpectPalmWait();
       user.Click(T::IDC_DOWNLOAD);
     });
-    ASSERT_EQ(Content(CopyOf(HandheldDatabasePath())), Content(HandheldDatabasePath()));
+    ASSERT_EQ(Sent(CopyOf(HandheldDatabasePath())), Sent(HandheldDatabasePath()));
     // Members' medical data: private, as the database is.
     struct stat kept {};
     ASSERT_EQ(stat(CopyOf(HandheldDatabasePath()), &kept), 0);
@@ -123,9 +160,6 @@ class HandheldOwnChanges : public HandheldUpload {
     DownloadThroughWindow();
     return ReadBytes(CopyOf(HandheldDatabasePath()));
   }
-
-  // A database's tables and rows as the sqlite3 shell dumps them.
-  static std::string Content(const CString& file) { return SqliteQuery(file.str(), ".dump"); }
 
   // The handheld's own database: the file it took, edited there.
   CString HandheldSide(const std::vector<std::string>& edits) {
@@ -268,7 +302,7 @@ TEST_F(HandheldOwnChanges, AnOlderDownloadBringsBackOnlyWhatTheHandheldChanged) 
   SyncThroughWindow(side, true);
   EXPECT_EQ(Records(), BothChanges());
   // What the sync read back is the measure of the next one.
-  EXPECT_EQ(Content(CopyOf(side)), Content(side));
+  EXPECT_EQ(Sent(CopyOf(side)), Sent(side));
   for (const std::string& box : MessageBoxLines()) EXPECT_NE(box.rfind(kDownloadOffer, 0), 0u) << box;
 }
 
@@ -313,38 +347,36 @@ TEST_F(HandheldOwnChanges, WithoutAKeptCopyTheLeaderIsAskedBeforeEveryFieldTheHa
   EXPECT_STREQ(ScoutData.Allergies, "Dust");
 }
 
-// A file whose rows name other members (another unit's download on the
-// handheld shared by two units, or one row of it) changes nothing and
-// names the first stranger.
-TEST_F(HandheldOwnChanges, AFileOfAnotherUnitChangesNothingAndNamesItsFirstStranger) {
+// A file of another unit's download (its mark names another set; the
+// handheld shared by two units), whatever it changed and whatever names its
+// rows hold, changes nothing and says so; the unit's own copy stays.
+TEST_F(HandheldOwnChanges, AFileOfAnotherUnitChangesNothing) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
-  struct CASE {
-    std::vector<std::string> edits;
-    std::string box;
-  } cases[] = {
-      {{"UPDATE Scouts SET Name = 'Walker, Daniel', Doctor = 'Dr. Walker', Allergies = 'Bees' WHERE ZELRecno = 0"},
-       Foreign("its scout \"Walker, Daniel\" is \"Baker, Carl\" in this unit")},
-      {{"UPDATE Scouts SET Name = 'Unit1, Scout' || ZELRecno, Email = 'unit1@example.org', Allergies = 'Dust'",
-        "UPDATE Parents SET HomePhone = '555-1111', Parent1Email = 'unit1@example.org'",
-        "UPDATE Adults SET Name = 'Unit1, Adult' || ZELRecno, Doctor = 'Dr. One'",
-        "UPDATE MBC SET Name = 'Unit1, Counselor', Email = 'unit1@example.org'",
-        "UPDATE Advancement SET Scout = '01/02/20'", "UPDATE Activities SET Location = 'Unit 1 Hall'"},
-       Foreign("its scout \"Unit1, Scout0\" is \"Baker, Carl\" in this unit")},
-      {{"UPDATE Adults SET Name = 'Walker, Sue', Allergies = 'Bees' WHERE ZELRecno = 1"},
-       Foreign("its adult \"Walker, Sue\" is \"Baker, Mary\" in this unit")},
-      {{"UPDATE MBC SET Name = 'Walker, Tom', Email = 'tom@walker.example'"},
-       Foreign("its merit badge counselor \"Walker, Tom\" is \"Adams, Pat\" in this unit")},
+  const std::vector<std::string> cases[] = {
+      {"UPDATE Scouts SET Name = 'Walker, Daniel', Doctor = 'Dr. Walker', Allergies = 'Bees' WHERE ZELRecno = 0"},
+      {"UPDATE Scouts SET Name = 'Unit1, Scout' || ZELRecno, Email = 'unit1@example.org', Allergies = 'Dust'",
+       "UPDATE Parents SET HomePhone = '555-1111', Parent1Email = 'unit1@example.org'",
+       "UPDATE Adults SET Name = 'Unit1, Adult' || ZELRecno, Doctor = 'Dr. One'",
+       "UPDATE MBC SET Name = 'Unit1, Counselor', Email = 'unit1@example.org'",
+       "UPDATE Advancement SET Scout = '01/02/20'", "UPDATE Activities SET Location = 'Unit 1 Hall'"},
+      // The unit's own names, as two units may share a few.
+      {"UPDATE MBC SET Email = 'tom@walker.example'"},
   };
-  for (const CASE& c : cases) {
-    SCOPED_TRACE(c.box);
-    const std::string sent = StartCase(&c == cases);
-    const CString side = HandheldSide(c.edits);
+  for (const std::vector<std::string>& edits : cases) {
+    SCOPED_TRACE(edits.front());
+    const std::string sent = StartCase(&edits == cases);
+    ASSERT_FALSE(SetIdentity().IsEmpty());
+    std::string other = MarkOf(HandheldDatabasePath()).str();
+    other = other.substr(0, other.find('-') + 17) + "-" + std::string(32, 'e');
+    std::vector<std::string> statements = edits;
+    statements.push_back("UPDATE Definition SET Item3 = '" + other + "' WHERE ZELRecno = -10");
+    const CString side = HandheldSide(statements);
     const auto before = DataFiles();
     SyncThroughWindow(side, false);
     const std::vector<std::string> boxes = MessageBoxLines();
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
     EXPECT_EQ(boxes[0].rfind(kBackupWarning, 0), 0u);
-    EXPECT_EQ(boxes[1], c.box);
+    EXPECT_EQ(boxes[1], Foreign("it holds a download of other data than this unit's on this computer"));
     const auto after = DataFiles();
     for (const auto& [name, bytes] : before) EXPECT_TRUE(after.at(name) == bytes) << name << " changed";
     EXPECT_TRUE(ReadBytes(HandheldDatabasePath()) == ReadBytes(side));
@@ -583,18 +615,7 @@ TEST_F(HandheldOwnChanges, AMemberDeletedOrReplacedSinceTheDownloadIsPassedOverA
          addInPlace();
        },
        "\nScout \"Young, Eve\"", true},
-      {"an adult replaced",
-       [] {
-         ASSERT_EQ(AdultIndex.Remove(AdultIndex.GetIndex(kMother), true), kMother);
-         AdultData.Reset();
-         CopyText(AdultData.Name.First, "Tom");
-         CopyText(AdultData.Name.Last, "Reyes");
-         AdultData.RelativeLink = AdultData.POCLink = AdultData.MBCLink = -1;
-         ASSERT_TRUE(AdultData.Write(kMother));
-         ASSERT_GT(AdultIndex.Add("Reyes", "Tom", "", "", false, kMother), 0);
-         ASSERT_TRUE(AdultIndex.Write());
-       },
-       "\nAdult \"Baker, Mary\"", false},
+      {"an adult replaced", ReplaceMary, "\nAdult \"Baker, Mary\"", false},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
@@ -670,21 +691,24 @@ TEST_F(HandheldOwnChanges, AnActivityReplacedSinceTheDownloadKeepsItsOwnValues) 
   EXPECT_STREQ(ScoutData.Email1, "carl@hand.example");
 }
 
-// Syncs whose window is confirmed though the handheld sent nothing, and
-// Downloads the handheld never took, as many as a leader may make before
-// the handheld syncs, leave the measure where it was: the next real Sync
-// takes the handheld's changes and keeps every change made on the desktop
-// since its download.
+// Syncs whose window is confirmed though the handheld sent nothing, however
+// many, and as many Downloads the handheld never took as the copies kept
+// leave room for, leave the measure where it was: the next real Sync takes
+// the handheld's changes and keeps every change made on the desktop since
+// its download. One Download more than that, and the Sync asks the missing
+// copy's question: never that the unit's own file is another unit's.
 TEST_F(HandheldOwnChanges, TransfersTheHandheldNeverTookRevertNothing) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   struct CASE {
     const char* name;
     int syncs, downloads;
+    bool asked;
   } cases[] = {
-      {"a Sync and a Download", 1, 1},
-      {"7 Syncs", 7, 0},
-      {"20 Syncs", 20, 0},
-      {"7 Downloads", 0, 7},
+      {"a Sync and a Download", 1, 1, false},
+      {"7 Syncs", 7, 0, false},
+      {"20 Syncs", 20, 0, false},
+      {"as many Downloads as the copies kept leave room for", 0, kKeptDownloads - 1, false},
+      {"one Download more", 0, kKeptDownloads, true},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
@@ -711,8 +735,15 @@ TEST_F(HandheldOwnChanges, TransfersTheHandheldNeverTookRevertNothing) {
       EXPECT_TRUE(MessageBoxLines().empty());
     }
     EXPECT_TRUE(DataFiles() == before);
-    SyncThroughWindow(side, true);
-    for (const std::string& box : MessageBoxLines()) EXPECT_NE(box, kNoCopyQuestion);
+    SyncThroughWindow(side, !c.asked);
+    const std::vector<std::string> boxes = MessageBoxLines();
+    if (c.asked) {
+      ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+      EXPECT_EQ(boxes[1], kNoCopyQuestion);
+      EXPECT_TRUE(DataFiles() == before);
+      continue;
+    }
+    for (const std::string& box : boxes) EXPECT_NE(box, kNoCopyQuestion);
     EXPECT_EQ(Records(), BothChanges());
   }
 }
@@ -1066,6 +1097,308 @@ TEST_F(HandheldOwnChanges, AnActivityCorrectedOnTheDesktopTakesTheHandheldsMarks
     int in = 0;
     for (size_t i = 0; i < after.size(); ++i) in += after[i] == 30 && before[i] != 30 ? 1 : 0;
     EXPECT_EQ(in, 3);
+  }
+}
+
+// ---- The handheld's rows merge where their places hold whom they held ----
+
+// The handheld's four changes: Carl's e-mail, the counselor's phone, the
+// family's home phone and the adult's e-mail.
+std::vector<std::string> FourEdits() {
+  return {"UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0",
+          "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0",
+          "UPDATE Parents SET HomePhone = '555-9001' WHERE ZELRecno = 0",
+          "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0"};
+}
+
+// How many of the four are in the records; a record gone counts as not in.
+int FourLoaded() {
+  int in = 0;
+  in += ScoutData.Read(kScout) && std::string(ScoutData.Email1) == "carl@hand.example";
+  in += MBCIndex.GetIndex(kCounselor) > 0 && MBCData.Read(kCounselor) &&
+        std::string(MBCData.Phone[0].Number) == "555-8001";
+  in += ParentData.Read(kFamily) && std::string(ParentData.HomePhone.Number) == "555-9001";
+  in += AdultData.Read(kAdult) && std::string(AdultData.Email1) == "pat@hand.example";
+  return in;
+}
+
+// Eve's remarks edited, as any leader edits a scout.
+void EditEve() {
+  ASSERT_TRUE(ScoutData.Read(kEagle));
+  CopyText(ScoutData.Remarks, "Edited elsewhere");
+  ASSERT_TRUE(ScoutData.Write(kEagle));
+}
+
+// A second counselor, whom the handheld leaves alone.
+constexpr int kSecondCounselor = 1;
+void AddSecondCounselor() { AddCounselor("Cole", "Dan", kSecondCounselor); }
+
+void DeleteCounselor(int record) {
+  MBCIndex.Current = MBCIndex.GetIndex(record);
+  QueueMessageBoxAnswer(IDYES);
+  ASSERT_TRUE(DeleteMBC());
+  ClearMessageBoxes();
+}
+
+// The files of a folder over those of another, as a file manager copies
+// them; but one when named.
+void CopyFiles(const CString& from, const CString& to, const std::string& but = std::string()) {
+  for (const auto& entry : std::filesystem::directory_iterator(from.str()))
+    if (entry.is_regular_file() && entry.path().filename() != but)
+      std::filesystem::copy_file(entry.path(), std::filesystem::path(to.str()) / entry.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+}
+
+// A backup of the active set into folder, and its restore over the active
+// set, as the Backup and Restore commands and the online copy's download do.
+void BackUp(const CString& folder) {
+  CBackupSetSwitch set;
+  ASSERT_TRUE(set.Begin(folder) && BackupActiveData(folder, nullptr) && set.Commit());
+}
+void Restore(const CString& folder) {
+  ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
+  CRestoreRun run;
+  ASSERT_TRUE(run.Begin() && RestoreActiveData(folder, true, true, nullptr, false) &&
+              run.Commit([] { return OpenDatabase(false, false); }));
+  ResetHeadlessState();
+}
+
+// What happened to the set between the handheld's download and its Sync,
+// by whom and where: the handheld's changes load wherever their members
+// still hold their places (renamed, edited or not, by anyone, on any
+// computer, through any copy of the set); one deleted or replaced since is
+// passed over and named where the handheld changed him.
+TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  const CString backup = MakeTempFolder("backup-before-download"), older = MakeTempFolder("older-data");
+  const struct {
+    const char* name;
+    std::function<void()> before;  // before the download
+    std::vector<std::string> more;  // the handheld's changes besides the four
+    std::function<void()> between;
+    int loaded;
+    std::string named;
+    const char* lead = kPassedOver;
+  } cases[] = {
+      {"another computer on the shared folder edits a scout", [] {}, {},
+       [] {
+         COtherComputer other;
+         EditEve();
+       },
+       4, ""},
+      {"another computer deletes a counselor the handheld left alone", AddSecondCounselor, {},
+       [] {
+         COtherComputer other;
+         DeleteCounselor(kSecondCounselor);
+       },
+       4, ""},
+      {"another computer deletes the counselor the handheld changed, this one's program open", [] {}, {},
+       [] {
+         // This computer's program keeps the index it read.
+         const MBC_INDEX read = MBCIndex;
+         {
+           COtherComputer other;
+           DeleteCounselor(kCounselor);
+         }
+         static_cast<MBC_INDEX&>(MBCIndex) = read;
+       },
+       3, "\nMerit badge counselor \"Adams, Pat\""},
+      {"another computer downloads for its own handheld", [] {}, {},
+       [] {
+         COtherComputer other;
+         ASSERT_TRUE(WriteHandheldDatabase(false));
+       },
+       4, ""},
+      {"a file manager's copy of a data file left in Data", [] {}, {},
+       [this] {
+         ASSERT_TRUE(CopyFileTo(Path(active, "ScoutData.qv4"), Path(active, "ScoutData - Copy.qv4")));
+       },
+       4, ""},
+      {"a backup of the same members from before the download restored", [&] { BackUp(backup); }, {},
+       [&] { Restore(backup); }, 4, ""},
+      {"another leader's upload with a member replaced, from the online copy", [] {},
+       {"UPDATE Adults SET Email = 'mary@hand.example' WHERE ZELRecno = 1"},
+       [&, this] {
+         // His set: this one, edited on his computer and backed up for upload.
+         const CString his = MakeTempFolder("other-leader-data");
+         CopyFiles(active, his);
+         const CString ours = FileDir[1];
+         {
+           COtherComputer other;
+           CopyText(FileDir[1], his);
+           EditEve();
+           ReplaceMary();
+           BackUp(backup);
+           CopyText(FileDir[1], ours);
+         }
+         Restore(backup);
+       },
+       4, "\nAdult \"Baker, Mary\""},
+      {"an older copy of the Data folder, from before the counselor was replaced, put back",
+       [&, this] {
+         CopyFiles(active, older);
+         DeleteCounselor(kCounselor);
+         AddNewcomerCounselor();
+       },
+       {},
+       [&, this] {
+         CopyFiles(older, active);
+         ReopenAsStarted();
+       },
+       3, "\nMerit badge counselor \"Newman, Pat\""},
+      {"new data files in the set's place, the access record kept", [] {}, {},
+       [&, this] {
+         const CString empty = MakeTempFolder("new-data-files");
+         ASSERT_TRUE(CreateEmptyDataSet(empty));
+         CopyFiles(empty, active, "DBAccess.qv4");
+         ReopenAsStarted();
+       },
+       0,
+       "\nScout \"Baker, Carl\"\nAdult \"Adams, Pat\"\nMerit badge counselor \"Adams, Pat\"\nFamily of scout \"Baker, "
+       "Carl\"",
+       kSetReplaced},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    c.before();
+    ClearMessageBoxes();
+    DownloadThroughWindow();
+    std::vector<std::string> edits = FourEdits();
+    edits.insert(edits.end(), c.more.begin(), c.more.end());
+    const CString side = HandheldSide(edits);
+    c.between();
+    ClearMessageBoxes();
+    SyncThroughWindow(side, true);
+    const std::vector<std::string> boxes = MessageBoxLines();
+    EXPECT_EQ(FourLoaded(), c.loaded);
+    ASSERT_EQ(boxes.size(), c.named.empty() ? 1u : 2u) << testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0].rfind(kBackupWarning, 0), 0u);
+    if (!c.named.empty()) EXPECT_EQ(boxes[1], c.lead + c.named);
+  }
+}
+
+// Two handhelds, each given a download in turn and each changing its own
+// fields, synced in either order, with or without the first scout renamed
+// on the desktop in between: both handhelds' changes come in, none is
+// undone by the other's Sync, and no file is taken for another unit's.
+TEST_F(HandheldOwnChanges, TwoHandheldsSyncedInEitherOrderBothLoad) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  for (const bool firstSyncsFirst : {true, false})
+    for (const bool renamed : {false, true}) {
+      SCOPED_TRACE(std::string(firstSyncsFirst ? "A then B" : "B then A") + (renamed ? ", Carl renamed" : ""));
+      StartCase(firstSyncsFirst && !renamed);
+      const auto carried = [](const CString& side, const char* name) {
+        const CString file = JoinPath(MakeTempFolder(name), "handheld.qv4");
+        EXPECT_TRUE(CopyFileTo(side, file));
+        return file;
+      };
+      const CString a = carried(HandheldSide({"UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0",
+                                              "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0"}),
+                                "handheld-a");
+      DownloadThroughWindow();
+      const CString b = carried(HandheldSide({"UPDATE Scouts SET Doctor = 'Dr. Hill' WHERE ZELRecno = 0",
+                                              "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0"}),
+                                "handheld-b");
+      if (renamed) {
+        ASSERT_TRUE(ScoutData.Read(kScout));
+        CopyText(ScoutData.Name.Nickname, "Chip");
+        ASSERT_TRUE(ScoutData.Write(kScout));
+      }
+      for (const CString& side : firstSyncsFirst ? std::vector<CString>{a, b} : std::vector<CString>{b, a}) {
+        SyncThroughWindow(side, true);
+        const std::vector<std::string> boxes = MessageBoxLines();
+        EXPECT_EQ(boxes.size(), 1u) << testing::PrintToString(boxes);
+        ClearMessageBoxes();
+      }
+      ASSERT_TRUE(ScoutData.Read(kScout));
+      EXPECT_STREQ(ScoutData.Email1, "carl@hand.example");
+      EXPECT_STREQ(ScoutData.Doctor, "Dr. Hill");
+      ASSERT_TRUE(MBCData.Read(kCounselor));
+      EXPECT_STREQ(MBCData.Phone[0].Number, "555-8001");
+      ASSERT_TRUE(AdultData.Read(kAdult));
+      EXPECT_STREQ(AdultData.Email1, "pat@hand.example");
+    }
+}
+
+// A handheld on its second download whose copy is gone, a member renamed on
+// the desktop since: the Sync asks the missing copy's question, never takes
+// the unit's own file for another unit's; Yes loads the changes of the
+// members whose names still hold and names the renamed one with his family.
+TEST_F(HandheldOwnChanges, ASecondDownloadWithoutItsCopyAsks) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  DownloadThroughWindow();
+  DownloadThroughWindow();
+  const CString side = HandheldSide(FourEdits());
+  ASSERT_EQ(MarkOf(side).Left(2), "2-");
+  ASSERT_EQ(std::remove(CopyOf(side)), 0);
+  ASSERT_TRUE(ScoutData.Read(kScout));
+  CopyText(ScoutData.Name.Nickname, "Chip");
+  ASSERT_TRUE(ScoutData.Write(kScout));
+  const auto before = DataFiles();
+  SyncThroughWindow(side, false);
+  std::vector<std::string> boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+  EXPECT_EQ(boxes[1], kNoCopyQuestion);
+  EXPECT_TRUE(DataFiles() == before);
+  ClearMessageBoxes();
+  RunDialog([&](CHeadlessUser& user) {
+    user.AnswerNextBox(IDYES);  // the warning
+    ExpectPalmWait(IDOK, [&] {
+      ASSERT_TRUE(CopyFileTo(side, HandheldDatabasePath()));
+      ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& loading) { loading.Wait(500); });
+    });
+    user.AnswerNextBox(IDYES);  // the question
+    user.AnswerNextBox(IDOK);   // the rows passed over
+    user.Click(T::IDC_SYNC);
+  });
+  boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 3u) << testing::PrintToString(boxes);
+  EXPECT_EQ(boxes[2],
+            "Handheld Database: Your handheld's changes to the following were not loaded: their names, or an "
+            "activity's type and date, differ on this computer, so they cannot be taken for the member or activity "
+            "your handheld was given.\n\nScout \"Baker, Carl\"\nFamily of scout \"Baker, Carl\"");
+  // The family goes with its one scout, who could not be vouched for.
+  EXPECT_EQ(FourLoaded(), 2);
+}
+
+// After a Sync that passed changes over, the Download it offers says how
+// many of the handheld's changes were not loaded and that a Download
+// replaces them, and its default is No; without any passed over, Yes.
+TEST_F(HandheldOwnChanges, TheDownloadOfferedAfterChangesPassedOverSaysWhatItReplaces) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  for (const bool deleted : {false, true}) {
+    SCOPED_TRACE(deleted ? "the counselor deleted" : "nothing deleted");
+    StartCase(!deleted);
+    const std::string badge = SqliteQuery(HandheldDatabasePath().str(), "SELECT min(ZELRecno) FROM MBList");
+    ASSERT_FALSE(badge.empty());
+    const CString side = HandheldSide({"UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0",
+                                       SetEntry("MeritBadges", "BadgeList", kScout, std::stoul(badge), "05/20/24")});
+    if (deleted) DeleteCounselor(kCounselor);
+    RunDialog([&](CHeadlessUser& user) {
+      user.AnswerNextBox(IDYES);  // the warning
+      ExpectPalmWait(IDOK, [&] {
+        ASSERT_TRUE(CopyFileTo(side, HandheldDatabasePath()));
+        ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& loading) { loading.Wait(500); });
+      });
+      user.AnswerNextBox(IDOK);  // the badge placed
+      if (deleted) user.AnswerNextBox(IDOK);
+      user.AnswerNextBox(IDNO);  // the offer
+      user.Click(T::IDC_SYNC);
+    });
+    const std::vector<MessageBoxRecord>& boxes = RecordedMessageBoxes();
+    ASSERT_FALSE(boxes.empty());
+    const MessageBoxRecord& offer = boxes.back();
+    EXPECT_EQ(offer.caption, "Download Handheld");
+    const std::string text = offer.text.str();
+    const std::string lost =
+        "\n\n1 of your handheld's changes was not loaded (named before). A Download replaces it on your handheld.";
+    EXPECT_EQ(text.find(lost) != std::string::npos, deleted) << text;
+    EXPECT_TRUE(text.ends_with("\n\nDo you want to download the new data at this time?")) << text;
+    EXPECT_EQ(offer.type & MB_DEFMASK, deleted ? MB_DEFBUTTON2 : MB_DEFBUTTON1);
   }
 }
 

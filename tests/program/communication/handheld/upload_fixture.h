@@ -17,9 +17,10 @@
 #include "program/database/startup_dlg.h"
 #include "program/records/data_sets.h"
 #include "program/records/db_access.h"
-#include "program/records/handheld_freed_places.h"
 #include "program/records/oa_mos_fund.h"
+#include "program/records/place_identities.h"
 #include "program/records/report_services.h"
+#include "program/records/unit_info.h"
 #include "tests/program/advancement/scout_fixture.h"
 #include "tests/program/communication/handheld/handheld_fixture.h"
 #include "tests/support/next_start.h"
@@ -47,17 +48,21 @@ inline std::vector<std::string> FiveEdits() {
           "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0"};
 }
 
+// A counselor without links saved where the index places him: the place
+// given.
+inline void AddCounselor(const char* last, const char* first, int place) {
+  MBCData.Reset();
+  CopyText(MBCData.Name.First, first);
+  CopyText(MBCData.Name.Nickname, first);
+  CopyText(MBCData.Name.Last, last);
+  MBCData.AdultLink = MBCData.RelativeLink = MBCData.POCLink = -1;
+  ASSERT_EQ(MBCIndex.Order[MBCIndex.Add(last, first, false, -1)], place);
+  ASSERT_TRUE(MBCData.Write(place) && MBCIndex.Write());
+}
+
 // A newcomer of the deleted counselor's first name, "Newman, Pat", saved in
 // the counselor's place.
-inline void AddNewcomerCounselor() {
-  MBCData.Reset();
-  CopyText(MBCData.Name.First, "Pat");
-  CopyText(MBCData.Name.Nickname, "Pat");
-  CopyText(MBCData.Name.Last, "Newman");
-  MBCData.AdultLink = MBCData.RelativeLink = MBCData.POCLink = -1;
-  ASSERT_EQ(MBCIndex.Order[MBCIndex.Add("Newman", "Pat", false, -1)], kCounselor);
-  ASSERT_TRUE(MBCData.Write(kCounselor) && MBCIndex.Write());
-}
+inline void AddNewcomerCounselor() { AddCounselor("Newman", "Pat", kCounselor); }
 
 struct AWARD_ROW {
   std::string name;
@@ -144,6 +149,11 @@ class HandheldUpload : public HandheldTest {
     CopyText(Activity.Level[campout], "Troop");
     meeting = AddActivity(kMeetingDate, "Meeting", "7:30 PM", "", 10, [] { Attend.Value[kScout] = -'X'; });
     ASSERT_TRUE(Activity.Write());
+    // As the program's start reads the unit's record and gives the set and
+    // its places what they lack.
+    ASSERT_TRUE(UnitInfo.Read());
+    GiveMissingIdentities();
+    ASSERT_FALSE(SetIdentity().IsEmpty());
     ClearMessageBoxes();
   }
   // Carl's family: his mother, with two addresses too long for the
@@ -165,7 +175,8 @@ class HandheldUpload : public HandheldTest {
     ParentData.Alternate.AdultLink = ParentData.Alternate.POCLink = ParentData.Alternate.MBCLink = -1;
     ParentData.OwnRecord = kFamily;
     ASSERT_TRUE(ParentData.AddScout(kScout));
-    ASSERT_TRUE(ParentData.Write(kFamily));
+    ASSERT_EQ(ParentIndex.Add(), kFamily);
+    ASSERT_TRUE(ParentData.Write(kFamily) && ParentIndex.Write());
     ASSERT_TRUE(ScoutData.Read(kScout));
     ScoutData.FamilyRecord = kFamily;
     ScoutData.Relation[0] = 1;
@@ -269,10 +280,8 @@ class HandheldUpload : public HandheldTest {
     return ReadHandheldDatabase(true);
   }
 
-  // The data set opened as a program start opens it, checked against what
-  // the program left there first.
+  // The data set opened as a program start opens it.
   static void ReopenAsStarted() {
-    CheckSetAtStart();
     ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
     ASSERT_TRUE(OpenDatabase(false, false));
   }

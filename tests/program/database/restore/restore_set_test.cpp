@@ -21,7 +21,10 @@
 #include "program/database/backup_set.h"
 #include "program/database/password_note_dlg.h"
 #include "program/database/restore_set.h"
+#include "program/records/member_indexes.h"
+#include "program/records/place_identities.h"
 #include "program/records/record_text.h"
+#include "program/records/unit_info.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/program/database/backup_fixture.h"
 
@@ -107,6 +110,30 @@ TEST_F(Restore, EveryBackedUpFileComesBackByteEqualAndWhatTheBackupLacksGoes) {
   date.Format("Restore files from backup made on %s?", CDate.Display(GetTodaysDate(false)).GetString());
   EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{
                                    {date.GetString(), "Restore Database"}}));
+}
+
+// The identities of the set and of its places are in its files: a restore
+// brings them back as they were backed up, also after the set was given
+// another since (new data files, a member deleted and another added).
+TEST_F(Restore, BringsBackTheIdentitiesOfTheSetAndOfItsPlaces) {
+  const auto identities = [](const Files& files) {
+    return std::make_pair(files.at("ScoutIndex.qv4").substr(25012, 2000), files.at("UnitInfo.qv4").substr(1062, 16));
+  };
+  const auto backedUp = identities(backedUpData);
+  ASSERT_NE(backedUp.first, std::string(2000, '\0'));
+  ASSERT_NE(backedUp.second, std::string(16, '\0'));
+  ASSERT_TRUE(ScoutIndex.Read() && ParentIndex.Read() && UnitInfo.Read());
+  const int slot = ScoutIndex.Order[1];
+  ScoutIndex.Remove(1, true);
+  ASSERT_GT(ScoutIndex.Add("Newman", "Ned", "", "", false, -1), 0);
+  ASSERT_TRUE(ScoutIndex.Write() && UnitInfo.Create());
+  ASSERT_NE(identities(Snapshot(data)), backedUp);
+  QueueMessageBoxAnswer(IDYES);
+  ASSERT_TRUE(RunRestore(Reopen()));
+  EXPECT_EQ(identities(Snapshot(data)), backedUp);
+  ASSERT_TRUE(ScoutIndex.Read() && ParentIndex.Read() && UnitInfo.Read());
+  EXPECT_NE(PlaceIdentity(IDENTIFIED_PLACE::Scout, slot), 0u);
+  EXPECT_EQ(SetIdentity().GetLength(), 32);
 }
 
 // Picture backups named in another case (copied through another system)

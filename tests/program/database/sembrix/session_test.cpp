@@ -21,11 +21,9 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "program/database/backup_set.h"
-#include "program/records/handheld_freed_places.h"
 #include "program/database/sembrix_session.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/program/database/sembrix/sembrix_fixture.h"
-#include "tests/support/kept_handheld_copy.h"
 #include "tests/support/next_start.h"
 #include "tests/support/test_support.h"
 
@@ -244,57 +242,29 @@ TEST_F(SembrixSession, AStartThatDidNotUploadLastTimeAsksBeforeDownloading) {
   EXPECT_EQ(ServerStatus().Locked, 1);
 }
 
-// The handheld's downloads kept on this computer were written from the set
-// the start's download replaces. Only this computer's own last upload, with
-// nobody's take of the database since, is that set: the handheld's rows
-// still merge. Any other set the start downloads (another leader took the
-// database since, this computer's work not uploaded is given up, the lock
-// record cannot be read) notes every place of every kind for the kept copy,
-// so the next Sync passes its rows over and names them.
-TEST_F(SembrixSession, AStartDownloadingAnotherSetThanItsOwnNotesItForTheHandheldsKeptCopy) {
-  constexpr char kMark[] = "1-0123456789abcdef";
-  const struct {
-    const char* name;
-    std::function<void()> meanwhile;  // after this computer's upload at exit
-    std::vector<int> answers;
-    bool noted;
-  } cases[] = {
-      {"its own last upload", [] {}, {}, false},
-      {"another leader took the database since",
-       [&] {
-         ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone));
-         ASSERT_TRUE(AsOtherClient([](CSembrix& other) { return other.UnlockFiles(kLee, kLeeEmail, kLeePhone); }));
-       },
-       {},
-       true},
-      {"its own work not uploaded given up", [] { Preferences.SembrixNotUploaded = 1; }, {IDNO, IDYES}, true},
-      {"a lock record that cannot be read",
-       [&] { ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), "not a lock record")); },
-       {IDYES},
-       true},
+// The identities of the set and of its places live in its files, so the
+// shared copy brings another leader's as he uploaded them: the handheld's
+// rows merge by them whoever worked on the set last.
+TEST_F(SembrixSession, AStartsDownloadBringsTheIdentitiesOfTheSetAsUploaded) {
+  const auto identities = [&] {
+    return std::make_pair(Local("ScoutIndex.qv4").substr(25012, 8), Local("UnitInfo.qv4").substr(1062, 16));
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    unlink(JoinPath(peer.Root(), "status.zel"));
-    Preferences.SembrixNotUploaded = 0;
-    PutSharedCopy();
-    ASSERT_TRUE(StartSembrixSession(false));
-    ASSERT_TRUE(EndSembrixSession());
-    std::filesystem::remove_all(HandheldFolder().GetString());
-    ASSERT_TRUE(CreateFolder(HandheldFolder()));
-    KeepHandheldCopy(NumberedHandheldCopyPath(1), kMark);
-    ASSERT_TRUE(BeginHandheldNotes(kMark));
-    c.meanwhile();
-    for (int answer : c.answers) QueueMessageBoxAnswer(answer);
-    ASSERT_TRUE(StartSembrixSession(false));
-    ClearMessageBoxes();
-    const CFreedPlaces freed(kMark);
-    for (HANDHELD_PLACE kind : {HANDHELD_PLACE::Scout, HANDHELD_PLACE::Family, HANDHELD_PLACE::Adult,
-                                HANDHELD_PLACE::Counselor, HANDHELD_PLACE::Activity})
-      EXPECT_EQ(freed.Freed(kind, 0), c.noted) << static_cast<int>(kind);
-    EXPECT_TRUE(FileExists(NumberedHandheldCopyPath(1)));
-    SembrixDownloaded = false;
-  }
+  const auto lay = [&](const std::string& scouts, const std::string& set) {
+    std::string index = Local("ScoutIndex.qv4"), unit = Local("UnitInfo.qv4");
+    ASSERT_GE(index.size(), 25020u);
+    ASSERT_GE(unit.size(), 1078u);
+    index.replace(25012, 8, scouts);
+    unit.replace(1062, 16, set);
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutIndex.qv4"), index));
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "UnitInfo.qv4"), unit));
+  };
+  lay("\x11\x22\x33\x44\x55\x66\x77\x08", "uploaded set 16b");
+  const auto uploaded = identities();
+  PutSharedCopy();
+  lay("\x01\x02\x03\x04\x05\x06\x07\x08", "this computer's!");
+  ASSERT_TRUE(StartSembrixSession(false));
+  EXPECT_EQ(identities(), uploaded);
+  SembrixDownloaded = false;
 }
 
 struct KeepCase {

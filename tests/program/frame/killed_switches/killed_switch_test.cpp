@@ -26,6 +26,7 @@
 #include "program/records/member_indexes.h"
 #include "program/shared/program_start.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
+#include "tests/program/records/identity_bytes.h"
 #include "tests/support/next_start.h"
 
 namespace {
@@ -428,6 +429,8 @@ class KilledFirstStart : public KilledSwitch {
   SetFiles StartedSet(std::string& problems) {
     SetFiles opened = StartProgram(problems);
     opened["program/config.zel"] = ReadBytes(JoinPath(TestHome(), "config.zel"));
+    // Every first start makes a set of its own: its identity (random) aside.
+    for (auto& [name, bytes] : opened) bytes = WithoutIdentities(name, bytes);
     // Nothing of a switch cut short outlives the start.
     for (const auto& entry : fs::directory_iterator(TestHome().GetString()))
       if (IsSwitchWorkFolder(entry.path().filename().c_str())) opened["program/" + entry.path().filename().string()];

@@ -17,8 +17,6 @@
 #include <vector>
 
 #include "library/foundation/builtin_settings.h"
-#include "library/foundation/data_file.h"
-#include "library/foundation/data_location.h"
 #include "library/foundation/program_info.h"
 #include "platform/resources.h"
 #include "program/activities/activity_dlg.h"
@@ -137,10 +135,6 @@ const std::vector<SLOT>& Slots() {
        [] { return EveryCallHandedIn(ReportMailCalls()); }},
       {{"CouncilFileCalls"}, [] { return NoCallHandedIn(CouncilFileCalls()); },
        [] { return EveryCallHandedIn(CouncilFileCalls()); }},
-      {{"DataSwitchCalls"}, [] { return NoCallHandedIn(DataSwitchCalls()); },
-       [] { return EveryCallHandedIn(DataSwitchCalls()); }},
-      {{"DataWriteCalls"}, [] { return NoCallHandedIn(DataWriteCalls()); },
-       [] { return EveryCallHandedIn(DataWriteCalls()); }},
       {{"SembrixSettingsCalls"}, [] { return NoCallHandedIn(SembrixSettingsCalls()); },
        [] { return EveryCallHandedIn(SembrixSettingsCalls()); }},
   };

@@ -311,6 +311,31 @@ TEST_F(StartUpTest, AStartReadsTheUnitsTablesOnce) {
     EXPECT_EQ(counts[table], 1) << table;
 }
 
+// A set written before identities (the unit record's bytes 1062-1077 zero)
+// gets its own at the first start, written at once, so its next backup
+// carries it; the next start keeps it.
+TEST_F(StartUpTest, AnEarlierSetGetsItsIdentityAtItsFirstStart) {
+  MakeDataSet();
+  UsePassword("chief");
+  const CString unit = JoinPath(DataFolder(), "UnitInfo.qv4");
+  std::string earlier = ReadBytes(unit);
+  ASSERT_GE(earlier.size(), 1078u);
+  earlier.replace(1062, 16, 16, '\0');
+  ASSERT_TRUE(WriteBytes(unit, earlier));
+  // Read while the program runs: written by the start, not by the close.
+  std::string given;
+  ClearMessageBoxes();
+  ExpectLoadingWindow();
+  RunProgram([&](CHeadlessUser& user) {
+    given = ReadBytes(unit).substr(1062, 16);
+    user.Close();
+  });
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  EXPECT_NE(given, std::string(16, '\0'));
+  ExpectTheNextStartOpens();
+  EXPECT_EQ(ReadBytes(unit).substr(1062, 16), given);
+}
+
 // Yes to the Ctrl question turns the check off for good.
 TEST_F(StartUpTest, CtrlHeldTurnsTheUpdateCheckOff) {
   UsePassword("kelpo");

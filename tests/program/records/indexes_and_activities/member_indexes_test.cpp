@@ -73,6 +73,11 @@ TEST_F(MemberIndexTest, WritesTheLayoutsOfAllFourIndexes) {
     adults.Int(8 + 4 * p, p - 1);
   adults.Text(12012, "Lee").Text(22012, "Kim").Text(30012, "B").Text(31012, "Sr");
   adults.Text(12012 + 20, "Adams").Text(22012 + 16, "Jo");
+  // Each listed adult's identity at 33512 by slot, given as it was written.
+  EXPECT_NE(AdultIndex.Identities.Place[0], 0u);
+  EXPECT_NE(AdultIndex.Identities.Place[1], 0u);
+  adults.Int(33512, static_cast<int32_t>(AdultIndex.Identities.Place[0]))
+      .Int(33512 + 4, static_cast<int32_t>(AdultIndex.Identities.Place[1]));
   EXPECT_EQ(ReadBytes(Path(active, "AdultIndex.qv4")), adults.bytes());
 
   RecordImage contacts(52512);
@@ -90,6 +95,8 @@ TEST_F(MemberIndexTest, WritesTheLayoutsOfAllFourIndexes) {
   for (int p = 2; p <= 500; ++p)
     counselors.Int(8 + 4 * p, p - 1);
   counselors.Text(4012, "Nash").Text(14012, "Ed");
+  EXPECT_NE(MBCIndex.Identities.Place[0], 0u);
+  counselors.Int(22012, static_cast<int32_t>(MBCIndex.Identities.Place[0]));
   EXPECT_EQ(ReadBytes(Path(active, "MBCIndex.qv4")), counselors.bytes());
 }
 
