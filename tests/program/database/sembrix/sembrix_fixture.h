@@ -145,13 +145,9 @@ protected:
     if (bytes.size() == sizeof status) std::memcpy(&status, bytes.data(), sizeof status);
     return status;
   }
-  // Pat's lock on the server, taken on this computer (which keeps its take
-  // as its own), then his exit uploading the data on this computer, every
-  // question answered No.
-  void LockAndExitUploading(const ftptest::CFtpPeer& server) {
-    CopyText(Preferences.SembrixContactName, kPat);
-    CopyText(Preferences.SembrixContactEmail, kPatEmail);
-    CopyText(Preferences.SembrixContactPhone, kPatPhone);
+  // The lock on the server, taken on this computer (which keeps its take as
+  // its own), and work on this computer not uploaded yet.
+  void LockWithWorkNotUploaded(const ftptest::CFtpPeer& server) {
     {
       CSembrix pat(nullptr, "This leader");
       ASSERT_TRUE(LogOnTo(pat, server));
@@ -160,6 +156,14 @@ protected:
     }
     SembrixDownloaded = true;
     Preferences.SembrixNotUploaded = 1;
+  }
+  // Pat's lock, then his exit uploading the data on this computer, every
+  // question answered No.
+  void LockAndExitUploading(const ftptest::CFtpPeer& server) {
+    CopyText(Preferences.SembrixContactName, kPat);
+    CopyText(Preferences.SembrixContactEmail, kPatEmail);
+    CopyText(Preferences.SembrixContactPhone, kPatPhone);
+    LockWithWorkNotUploaded(server);
     std::vector<std::string> asked;
     AnswerNoExcept(asked);
     EXPECT_TRUE(EndSembrixSession());

@@ -182,14 +182,7 @@ TEST_F(SembrixStoppedSettling, AnExitWhoseUploadAnotherHomeTookOverSaysSoInOneBo
   ASSERT_TRUE(server.Start(options));
   Preferences.SembrixPort = server.Port();
   PutSharedCopyOn(server);
-  {
-    CSembrix pat(nullptr, "This leader");
-    ASSERT_TRUE(LogOnTo(pat, server));
-    ASSERT_TRUE(TakeSembrixLock(pat));
-    pat.Logoff(false);
-  }
-  SembrixDownloaded = true;
-  Preferences.SembrixNotUploaded = 1;
+  LockWithWorkNotUploaded(server);
   ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "this week's changes"));
   // Its holder is stopped: a second of stillness tells.
   SetSembrixGuardSilence(1);
