@@ -291,21 +291,28 @@ class EarlierSet : public PlaceIdentities {
     families.Int(0, 1);
     WritePlain("ParentIndex.qv4", families, 0);
     RecordImage adults(42512);
-    adults.Int(0, 1).Int(4, 1).Int(8 + 4, 3);
-    for (int p = 2; p <= 500; ++p) adults.Int(8 + 4 * static_cast<size_t>(p), p <= 4 ? p - 2 : p - 1);
+    ListOnly(adults, 4, 8, 500, 3);
     adults.Text(12012 + 20 * 3, "Carter").Text(22012 + 16 * 3, "Cy");
     WritePlain("AdultIndex.qv4", adults, 0);
     RecordImage counselors(32012);
-    counselors.Int(0, 1).Int(4, 1);
-    for (int p = 1; p <= 500; ++p) counselors.Int(8 + 4 * static_cast<size_t>(p), p - 1);
+    ListOnly(counselors, 4, 8, 500, 0);
     counselors.Text(4012, "Dean").Text(14012, "Di");
     WritePlain("MBCIndex.qv4", counselors, 0);
     RecordImage activities(482044);
-    activities.Int(0, 1).Int(464004, 1).Int(464008 + 4, 5);
-    for (int p = 2; p <= 2000; ++p) activities.Int(464008 + 4 * static_cast<size_t>(p), p <= 6 ? p - 2 : p - 1);
+    ListOnly(activities, 464004, 464008, 2000, 5);
     activities.Text(20004 + 10 * 5, "Camping").Text(40004 + 9 * 5, "20240101");
     WritePlain("Activity.qv4", activities, 0);
     WritePlain("UnitInfo.qv4", RecordImage(104044).Text(1056, "42"), 0);
+  }
+
+  // A table listing one place: the current position 1, the count 1, the
+  // order's first entry the slot, the other slots free in increasing order.
+  static void ListOnly(RecordImage& table, size_t countAt, size_t orderAt, int capacity, int slot) {
+    table.Int(0, 1).Int(countAt, 1).Int(orderAt + 4, slot);
+    for (int p = 2, free = 0; p <= capacity; ++p, ++free) {
+      if (free == slot) ++free;
+      table.Int(orderAt + 4 * static_cast<size_t>(p), free);
+    }
   }
 
   static bool ReadTables() {
