@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,13 +15,10 @@
 
 #include "program/activities/activity_dlg.h"
 #include "program/administration/delete_archive_member_dlg.h"
-#include "program/administration/member_deletion.h"
 #include "program/advancement/rules/import_check.h"
-#include "program/database/backup_set.h"
-#include "program/database/restore_set.h"
 #include "program/exchange/orvella_counselors.h"
 #include "program/records/advancement_definitions.h"
-#include "tests/program/communication/handheld/upload_fixture.h"
+#include "tests/program/communication/handheld/own_changes_fixture.h"
 #include "tests/support/small_disk.h"
 
 namespace {
@@ -82,29 +78,6 @@ void ReplaceMary() {
   ASSERT_TRUE(AdultIndex.Write());
 }
 
-// The program folder (the handheld's folder in it) and the data folder
-// used while the object lives; those before are put back after.
-class CFoldersInUse {
- public:
-  CFoldersInUse(const CString& program, const CString& data)
-      : home_(std::getenv("QUORVANE_HOME")), program_(FileDir[0]), data_(FileDir[1]) {
-    CopyText(FileDir[0], program);
-    CopyText(FileDir[1], data);
-    setenv("QUORVANE_HOME", program, 1);
-  }
-  ~CFoldersInUse() {
-    CopyText(FileDir[0], program_);
-    CopyText(FileDir[1], data_);
-    setenv("QUORVANE_HOME", home_.c_str(), 1);
-  }
-  CFoldersInUse(const CFoldersInUse&) = delete;
-  CFoldersInUse& operator=(const CFoldersInUse&) = delete;
-
- private:
-  std::string home_;
-  CString program_, data_;
-};
-
 // The program folder and the data set copied onto a disk of the test's own
 // and used there.
 class CHomeOnDisk : public CFoldersInUse {
@@ -120,21 +93,8 @@ class CHomeOnDisk : public CFoldersInUse {
   }
 };
 
-// Another computer on the same Data folder: its own program folder (its own
-// QV-Hikora folder, preferences and handheld copies).
-class COtherComputer : public CFoldersInUse {
- public:
-  COtherComputer() : CFoldersInUse(MakeTempFolder("other-computer"), FileDir[1]) {}
-};
-
-class HandheldOwnChanges : public HandheldUpload {
+class HandheldOwnChanges : public HandheldSides {
  protected:
-  void SetUp() override {
-    HandheldUpload::SetUp();
-    Preferences.HandheldListsPending = 0;
-    handheld = MakeTempFolder("handheld-side");
-  }
-
   // The Download button: the handheld takes the file, and the kept copy is
   // what it took.
   void DownloadThroughWindow() {
@@ -161,14 +121,6 @@ class HandheldOwnChanges : public HandheldUpload {
     return ReadBytes(CopyOf(HandheldDatabasePath()));
   }
 
-  // The handheld's own database: the file it took, edited there.
-  CString HandheldSide(const std::vector<std::string>& edits) {
-    const CString side = JoinPath(handheld, "handheld.qv4");
-    EXPECT_TRUE(CopyFileTo(HandheldDatabasePath(), side));
-    EditFile(side, edits);
-    return side;
-  }
-
   // The Sync button; the HotSync puts the handheld's database in place.
   // reload: the upload gets as far as reopening the data set.
   static void SyncThroughWindow(const CString& side, bool reload, int downloadAnswer = IDNO) {
@@ -181,20 +133,6 @@ class HandheldOwnChanges : public HandheldUpload {
       user.AnswerNextBox(downloadAnswer);
       user.Click(T::IDC_SYNC);
     });
-  }
-
-  // A statement that sets entry n of a list field of a handheld database's
-  // row in the list as it stands when the statement runs, so that edits of
-  // entries of one row add up; a shorter list is lengthened with empty
-  // entries. It walks the list entry by entry: the rest still to walk, and
-  // the entries walked joined again, entry n replaced.
-  static std::string SetEntry(const char* table, const char* field, int key, size_t n, const std::string& entry) {
-    const std::string row = " WHERE ZELRecno = " + std::to_string(key), at = std::to_string(n);
-    return std::string("UPDATE ") + table + " SET " + field + " = (WITH RECURSIVE walk(i, rest, done) AS (" +
-           "SELECT 0, coalesce((SELECT " + field + " FROM " + table + row + "), '') || char(9), NULL UNION ALL " +
-           "SELECT i + 1, substr(rest, instr(rest, char(9)) + 1), coalesce(done || char(9), '') || CASE WHEN i = " +
-           at + " THEN " + Quoted(entry) + " ELSE substr(rest, 1, instr(rest, char(9)) - 1) END FROM walk " +
-           "WHERE rest <> '' OR i <= " + at + ") SELECT done FROM walk WHERE rest = '' AND i > " + at + ")" + row;
   }
 
   // Where the Tenderfoot requirements' dates begin.
@@ -287,8 +225,6 @@ class HandheldOwnChanges : public HandheldUpload {
     return {"carl@desk.example", "Dr. Hill", "555-7001", "mary@hand.example", "pat@hand.example",
             "555-8001", "555-7002", "20240520", "20240521", "Camp Pine", "Bring boots", 20, 0, 3, 4};
   }
-
-  CString handheld;
 };
 
 // A handheld that took an older download of the unit brings back what it
@@ -753,17 +689,12 @@ TEST_F(HandheldOwnChanges, TransfersTheHandheldNeverTookRevertNothing) {
 // handheld's. The first one's Sync leaves the second one's copy.
 TEST_F(HandheldOwnChanges, TwoHandheldsDownloadedInTurnEachSyncTakesItsOwnChanges) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
-  const auto carried = [](const CString& side, const char* name) {
-    const CString file = JoinPath(MakeTempFolder(name), "handheld.qv4");
-    EXPECT_TRUE(CopyFileTo(side, file));
-    return file;
-  };
   DownloadThroughWindow();
   std::vector<std::string> edits = HandheldEdits();
-  const CString first = carried(HandheldSide({edits.begin(), edits.begin() + 4}), "handheld-first");
+  const CString first = Carried(HandheldSide({edits.begin(), edits.begin() + 4}), "handheld-first");
   DownloadThroughWindow();
   edits = HandheldEdits();
-  const CString second = carried(HandheldSide({edits.begin() + 4, edits.end()}), "handheld-second");
+  const CString second = Carried(HandheldSide({edits.begin() + 4, edits.end()}), "handheld-second");
   const std::string secondCopy = ReadBytes(CopyOf(second));
   ChangeOnDesktop();
   const auto sync = [](const CString& side) {
@@ -1102,43 +1033,9 @@ TEST_F(HandheldOwnChanges, AnActivityCorrectedOnTheDesktopTakesTheHandheldsMarks
 
 // ---- The handheld's rows merge where their places hold whom they held ----
 
-// The handheld's four changes: Carl's e-mail, the counselor's phone, the
-// family's home phone and the adult's e-mail.
-std::vector<std::string> FourEdits() {
-  return {"UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0",
-          "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0",
-          "UPDATE Parents SET HomePhone = '555-9001' WHERE ZELRecno = 0",
-          "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0"};
-}
-
-// How many of the four are in the records; a record gone counts as not in.
-int FourLoaded() {
-  int in = 0;
-  in += ScoutData.Read(kScout) && std::string(ScoutData.Email1) == "carl@hand.example";
-  in += MBCIndex.GetIndex(kCounselor) > 0 && MBCData.Read(kCounselor) &&
-        std::string(MBCData.Phone[0].Number) == "555-8001";
-  in += ParentData.Read(kFamily) && std::string(ParentData.HomePhone.Number) == "555-9001";
-  in += AdultData.Read(kAdult) && std::string(AdultData.Email1) == "pat@hand.example";
-  return in;
-}
-
-// Eve's remarks edited, as any leader edits a scout.
-void EditEve() {
-  ASSERT_TRUE(ScoutData.Read(kEagle));
-  CopyText(ScoutData.Remarks, "Edited elsewhere");
-  ASSERT_TRUE(ScoutData.Write(kEagle));
-}
-
 // A second counselor, whom the handheld leaves alone.
 constexpr int kSecondCounselor = 1;
 void AddSecondCounselor() { AddCounselor("Cole", "Dan", kSecondCounselor); }
-
-void DeleteCounselor(int record) {
-  MBCIndex.Current = MBCIndex.GetIndex(record);
-  QueueMessageBoxAnswer(IDYES);
-  ASSERT_TRUE(DeleteMBC());
-  ClearMessageBoxes();
-}
 
 // The files of a folder over those of another, as a file manager copies
 // them; but one when named.
@@ -1149,17 +1046,10 @@ void CopyFiles(const CString& from, const CString& to, const std::string& but = 
                                  std::filesystem::copy_options::overwrite_existing);
 }
 
-// A backup of the active set into folder, and its restore over the active
-// set, as the Backup and Restore commands and the online copy's download do.
-void BackUp(const CString& folder) {
-  CBackupSetSwitch set;
-  ASSERT_TRUE(set.Begin(folder) && BackupActiveData(folder, nullptr) && set.Commit());
-}
+// A restore, its loading window expected.
 void Restore(const CString& folder) {
   ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
-  CRestoreRun run;
-  ASSERT_TRUE(run.Begin() && RestoreActiveData(folder, true, true, nullptr, false) &&
-              run.Commit([] { return OpenDatabase(false, false); }));
+  RestoreOver(folder);
   ResetHeadlessState();
 }
 
@@ -1291,16 +1181,11 @@ TEST_F(HandheldOwnChanges, TwoHandheldsSyncedInEitherOrderBothLoad) {
     for (const bool renamed : {false, true}) {
       SCOPED_TRACE(std::string(firstSyncsFirst ? "A then B" : "B then A") + (renamed ? ", Carl renamed" : ""));
       StartCase(firstSyncsFirst && !renamed);
-      const auto carried = [](const CString& side, const char* name) {
-        const CString file = JoinPath(MakeTempFolder(name), "handheld.qv4");
-        EXPECT_TRUE(CopyFileTo(side, file));
-        return file;
-      };
-      const CString a = carried(HandheldSide({"UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0",
+      const CString a = Carried(HandheldSide({"UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0",
                                               "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0"}),
                                 "handheld-a");
       DownloadThroughWindow();
-      const CString b = carried(HandheldSide({"UPDATE Scouts SET Doctor = 'Dr. Hill' WHERE ZELRecno = 0",
+      const CString b = Carried(HandheldSide({"UPDATE Scouts SET Doctor = 'Dr. Hill' WHERE ZELRecno = 0",
                                               "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0"}),
                                 "handheld-b");
       if (renamed) {
