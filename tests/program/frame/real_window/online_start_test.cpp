@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -33,6 +34,7 @@ using namespace sembrixtest;
 class OnlineStart : public SembrixTest {
 protected:
   void SetUp() override {
+    std::memcpy(folders, FileDir, sizeof folders);
     SembrixTest::SetUp();
     if (IsSkipped()) return;
     ClearTestClock();
@@ -50,9 +52,17 @@ protected:
     slot = ScoutIndex.Order[0];
     Preferences.ShowTips = 0;
   }
+  // A later start without configuration searches the program folder for
+  // lost data: the unit and the sets built for it go.
   void TearDown() override {
     SembrixTest::TearDown();
     CloseInstanceMarkers();
+    std::memcpy(FileDir, folders, sizeof folders);
+    std::remove(JoinPath(TestHome(), "config.zel"));
+    std::error_code ignored;
+    for (const CString& folder : {data, program, target, JoinPath(TestHome(), "Sembrix"),
+                                  JoinPath(TestHome(), "backup-small-unit")})
+      std::filesystem::remove_all(folder.GetString(), ignored);
   }
 
   std::string Nickname() {
@@ -116,6 +126,7 @@ protected:
   }
 
   int slot = 0;
+  char folders[4][260];  // the runner's folders, which the unit's replace while it runs
 };
 
 // Pat's exit puts his upload in place on a server that ends at its first
