@@ -16,6 +16,7 @@
 #include "library/foundation/data_file.h"
 #include "library/foundation/dataset_encryption.h"
 #include "library/foundation/globals.h"
+#include "library/foundation/implode.h"
 #include "library/foundation/restore_switch.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
@@ -54,6 +55,21 @@ inline Strings EntryNames(const std::string& bytes) {
     at += 184 + size;
   }
   return names;
+}
+
+// The expanded data of a container's entry; "" when there is none.
+inline std::string EntryData(const std::string& bytes, const char* name) {
+  for (size_t at = 99; at + 184 <= bytes.size();) {
+    uint32_t size;
+    std::memcpy(&size, bytes.data() + at, 4);
+    if (std::strcmp(bytes.data() + at + 8, name) == 0) {
+      std::string plain;
+      ExplodeBytes(bytes.substr(at + 184, size), plain);
+      return plain;
+    }
+    at += 184 + size;
+  }
+  return "";
 }
 
 // The small unit written once for the runner.
