@@ -101,6 +101,13 @@ class HandheldSides : public HandheldUpload {
     handheld = MakeTempFolder("handheld-side");
   }
 
+  // Each case of a table but the first starts from a fixture set up anew.
+  void StartAfresh(bool first) {
+    if (first) return;
+    TearDown();
+    SetUp();
+  }
+
   // The handheld's own database: the file it took, edited there.
   CString HandheldSide(const std::vector<std::string>& edits) {
     const CString side = JoinPath(handheld, "handheld.qv4");

@@ -113,10 +113,7 @@ class HandheldOwnChanges : public HandheldSides {
   // A case of a table: after the first, the fixture afresh; each begins with
   // a download the handheld takes. The copy kept of it.
   std::string StartCase(bool first) {
-    if (!first) {
-      TearDown();
-      SetUp();
-    }
+    StartAfresh(first);
     DownloadThroughWindow();
     return ReadBytes(CopyOf(HandheldDatabasePath()));
   }
@@ -409,10 +406,7 @@ TEST_F(HandheldOwnChanges, ADiskFillingDuringTheUploadShowsOnlyItsFailureBox) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
-    if (&c != cases) {
-      TearDown();
-      SetUp();
-    }
+    StartAfresh(&c == cases);
     CSmallDisk disk("handheld-full-home", 64 << 20);
     if (!disk.Available()) GTEST_SKIP() << disk.Hint();
     const CHomeOnDisk moved(disk.Folder(), active);
@@ -916,10 +910,7 @@ TEST_F(HandheldOwnChanges, ANewcomerInTheFreedPlaceOfADeletedMemberGetsNoneOfHis
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
-    if (&c != cases) {
-      TearDown();
-      SetUp();
-    }
+    StartAfresh(&c == cases);
     c.before();
     DownloadThroughWindow();
     const CString side = HandheldSide(c.edits());
@@ -1150,10 +1141,7 @@ TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (&c != cases) {
-      TearDown();
-      SetUp();
-    }
+    StartAfresh(&c == cases);
     c.before();
     ClearMessageBoxes();
     DownloadThroughWindow();

@@ -137,10 +137,7 @@ TEST_F(HandheldSyncScreens, ChangesLoadThroughTheRealWindowsWhereverTheirMembers
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (&c != cases) {
-      TearDown();
-      SetUp();
-    }
+    StartAfresh(&c == cases);
     c.before();
     const std::vector<std::string> four = FourEdits();
     std::vector<CString> sides;
