@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <string>
 #include <string_view>
@@ -168,6 +169,7 @@ public:
   ~OpenFiles() {
     for (const auto& [path, fd] : fds_) ::close(fd);
   }
+  bool Holds(const std::string& path) const { return fds_.count(path) > 0; }
   int Get(const std::string& path) {
     const auto found = fds_.find(path);
     if (found != fds_.end()) return found->second;
@@ -196,15 +198,35 @@ bool Apply(OpenFiles& files, const HELD_WRITE& w) {
 }
 
 // Applies the writes in order and syncs the files; on failure failedPath
-// names the file.
-bool ApplyAll(const std::vector<HELD_WRITE>& writes, std::string& failedPath) {
+// names the file. touched, when given, names every file opened to write.
+bool ApplyAll(const std::vector<HELD_WRITE>& writes, std::string& failedPath,
+              std::set<std::string>* touched = nullptr) {
   OpenFiles files;
-  for (const HELD_WRITE& w : writes)
-    if (!Apply(files, w)) {
+  for (const HELD_WRITE& w : writes) {
+    const bool applied = Apply(files, w);
+    if (touched && files.Holds(w.path)) touched->insert(w.path);
+    if (!applied) {
       failedPath = w.path;
       return false;
     }
+  }
   return files.SyncAll(failedPath);
+}
+
+// Whether this account may write the file in place, as a commit writes it;
+// a file that is not there yet is made. errno says why not.
+bool WritableInPlace(const std::string& path) {
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+}
+
+// Refused by the file's rights or a read-only file system, not by the disk.
+bool MayNotWrite(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// The first file of the writes that this account may not write in place.
+const HELD_WRITE* FirstRefused(const std::vector<HELD_WRITE>& writes) {
+  for (const HELD_WRITE& w : writes)
+    if (!WritableInPlace(w.path)) return &w;
+  return nullptr;
 }
 
 // What a file held before the transaction where it writes, to put back
@@ -252,9 +274,12 @@ bool KeepOld(const std::vector<HELD_WRITE>& writes, std::map<std::string, OLD_FI
   return ok;
 }
 
-bool PutBack(const std::map<std::string, OLD_FILE>& old) {
+// Only the files the apply opened: the others hold their old bytes, and one
+// this account may not write would fail the put-back.
+bool PutBack(const std::map<std::string, OLD_FILE>& old, const std::set<std::string>& touched) {
   bool ok = true;
   for (const auto& [path, file] : old) {
+    if (!touched.count(path)) continue;
     if (!file.existed) {
       ok = (::unlink(path.c_str()) == 0 || errno == ENOENT) && ok;
       continue;
@@ -303,18 +328,25 @@ void TellFailure(const CString& path, int error, const char* outcome) {
 
 bool CommitWrites(const std::vector<HELD_WRITE>& writes) {
   const CString folder = PathFolder(writes.front().path.c_str());
+  // A file whose folder lets it be replaced may still refuse writes in
+  // place (another account's, in a folder the group shares).
+  if (const HELD_WRITE* refused = FirstRefused(writes)) {
+    TellFailure(refused->path.c_str(), errno, "Nothing has been saved.");
+    return false;
+  }
   std::map<std::string, OLD_FILE> old;
   if (!KeepOld(writes, old) || !WriteJournal(folder, EncodeJournal(writes, folder))) {
     TellFailure(DataJournalPath(folder), errno, "Nothing has been saved.");
     return false;
   }
   std::string failedPath;
-  if (ApplyAll(writes, failedPath)) {
+  std::set<std::string> touched;
+  if (ApplyAll(writes, failedPath, &touched)) {
     RemoveJournal(folder);
     return true;
   }
   const int error = errno;
-  if (PutBack(old)) {
+  if (PutBack(old, touched)) {
     RemoveJournal(folder);
     TellFailure(failedPath.c_str(), error, "Nothing has been saved.");
     return false;
@@ -421,13 +453,21 @@ bool CDataTransaction::Commit() {
 
 CString DataJournalPath(const CString& folder) { return JoinPath(folder, kJournalName); }
 
-bool FinishDataJournal(const CString& folder) {
+bool FinishDataJournal(const CString& folder, REFUSED_FILE* refused) {
   ::unlink(DataJournalPath(folder) + ".new");
   std::string bytes;
   if (!ReadWholeFile(DataJournalPath(folder), bytes, SIZE_MAX)) return true;
   std::vector<HELD_WRITE> writes;
-  std::string failedPath;
-  if (DecodeJournal(bytes, folder, writes) && !ApplyAll(writes, failedPath)) return false;
+  if (DecodeJournal(bytes, folder, writes)) {
+    if (const HELD_WRITE* first = FirstRefused(writes); first && MayNotWrite(errno)) {
+      if (refused) *refused = {first->path.c_str(), errno};
+      // Kept, the journal would refuse every start that follows, and a later
+      // one that could write the file would lay it over newer saves.
+      std::erase_if(writes, [](const HELD_WRITE& w) { return !WritableInPlace(w.path) && MayNotWrite(errno); });
+    }
+    std::string failedPath;
+    if (!ApplyAll(writes, failedPath)) return false;
+  }
   RemoveJournal(folder);
   return true;
 }

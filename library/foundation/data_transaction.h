@@ -27,10 +27,18 @@ private:
   bool joined_;
 };
 
+// A file of a journal that this account may not write, and why.
+struct REFUSED_FILE {
+  CString path;
+  int error = 0;
+};
 // Start-up, before any data file of the folder is read: a complete journal a
-// killed save left is applied, a damaged or unfinished one dropped. False
-// when a complete journal could not be applied (it stays for the next start).
-bool FinishDataJournal(const CString& folder);
+// killed save left is applied, a damaged or unfinished one dropped. A file
+// this account may not write (another's, a read-only one) keeps what it
+// held: the rest is applied, the journal dropped and refused names the
+// first such file. False when a complete journal could not be applied for
+// another cause (it stays for the next start).
+bool FinishDataJournal(const CString& folder, REFUSED_FILE* refused = nullptr);
 // The journal's name in a data folder.
 CString DataJournalPath(const CString& folder);
 

@@ -336,6 +336,8 @@ void CDatabaseRepair::RepairMembers(Index& index, Record& data, int capacity, co
   // The identities of the members kept stay theirs: the repair keeps each at
   // his record number.
   const auto identities = KeptIdentities(index, read);
+  if constexpr (requires { identities.Family; })
+    std::copy(std::begin(identities.Family), std::end(identities.Family), m_FamilyIdentities);
   if (!read) {
     ReportCreatedNew(indexName);
   } else {
@@ -579,6 +581,8 @@ void CDatabaseRepair::GiveNewFamily(int s) {
   ScoutData.FamilyRecord = f;
   ScoutData.Write(s);
   m_ScoutFamily[s] = f;
+  // A new family: the identity a free record may still hold was another's.
+  m_FamilyIdentities[f] = 0;
 }
 
 void CDatabaseRepair::RepairFamilyFiles() {
@@ -609,6 +613,7 @@ void CDatabaseRepair::RepairFamilyFiles() {
     const int32_t used = std::find(std::begin(m_ScoutFamily), std::end(m_ScoutFamily), f) != std::end(m_ScoutFamily);
     changed = changed || ParentIndex.InUse[f] != used;
     ParentIndex.InUse[f] = used;
+    ScoutIndex.Identities.Family[f] = used ? m_FamilyIdentities[f] : 0;
   }
   if (changed) ReportRebuiltIndex("Parent Index");
   ParentIndex.Write();

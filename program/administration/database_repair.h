@@ -73,6 +73,9 @@ private:
   bool m_InUse[2000] = {};
   bool m_FamilyUsed[250] = {};
   int m_ScoutFamily[250] = {};  // -2 no scout, -1 no valid family
+  // The families' identities as the scout index held them, put back once the
+  // families are settled: the in-use flags in memory may be a damaged start's.
+  uint32_t m_FamilyIdentities[250] = {};
   int m_MemberRecords = 0;      // records of the member file last examined
   bool m_Damage = false, m_LinkDamage = false, m_IndexDamage = false;
   int m_Group = 0;

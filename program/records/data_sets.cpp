@@ -86,7 +86,17 @@ void ReadOpenSet() {
 }
 
 bool FinishInterruptedSave(const CString& folder) {
-  if (FinishDataJournal(folder)) return true;
+  REFUSED_FILE refused;
+  if (FinishDataJournal(folder, &refused)) {
+    if (!refused.path.IsEmpty()) {
+      const CString cause = FileFailureCause(refused.error);
+      Error("An earlier save in\n" + folder + "\ncould not be completed in\n" + refused.path +
+                (cause.IsEmpty() ? CString() : "\n\n" + cause) +
+                "\n\nThat file keeps what it held before; the other files were saved.",
+            "Database Error");
+    }
+    return true;
+  }
   Error("An earlier save in\n" + folder +
             "\ncould not be completed.\n\nMake room on the disk or check that the folder can be written, "
             "then start the program again.",

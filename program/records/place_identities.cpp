@@ -1,11 +1,14 @@
 #include "program/records/place_identities.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <random>
 #include <unordered_set>
+#include <utility>
 
+#include "library/foundation/data_file.h"
 #include "library/foundation/data_transaction.h"
 #include "library/foundation/globals.h"
 #include "program/records/activity.h"
@@ -136,6 +139,19 @@ void GiveMissingIdentities() {
              counselors = MBCIndex.SettleIdentities(CString()), activities = Activity.SettleIdentities(CString()),
              set = UnitInfo.SettleIdentities(CString());
   if (!scouts && !adults && !counselors && !activities && !set) return;
+  // A convenience of the start, never a condition of it: where one of the
+  // files may not be written the set opens without them, and nothing is said.
+  const std::pair<bool, const char*> files[] = {{scouts, ScoutIndex.FileName},
+                                                {adults, AdultIndex.FileName},
+                                                {counselors, MBCIndex.FileName},
+                                                {activities, Activity.FileName},
+                                                {set, UnitInfo.FileName}};
+  for (const auto& [changed, name] : files) {
+    if (changed && ::faccessat(AT_FDCWD, BuildPath(name, CString(), kActiveSet), W_OK, AT_EACCESS) != 0) {
+      kept.PutBack();
+      return;
+    }
+  }
   CDataTransaction save;
   const bool written = (!scouts || ScoutIndex.Write()) && (!adults || AdultIndex.Write()) &&
                        (!counselors || MBCIndex.Write()) && (!activities || Activity.Write()) &&

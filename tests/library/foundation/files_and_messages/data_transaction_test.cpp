@@ -3,7 +3,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -253,6 +257,41 @@ TEST_F(DataTransactionTest, ADiskFailingAtEveryStepLeavesTheOldStateAndOneMessag
     }
     EXPECT_FALSE(DataFilesDamaged);
   }
+}
+
+// The unit file belongs to another account, which alone may write it, in a
+// folder that would let it be replaced. A save writing it is refused before
+// anything is written, with one message naming it; a journal a killed save
+// left completes every other file, and the file keeps its bytes: the next
+// start is not refused for good.
+TEST_F(DataTransactionTest, AFileThisAccountMayNotWriteFailsNoStart) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the file is given to another account";
+  const std::vector<std::string> steps = sabotage::Steps([] { return Save(); });
+  const int firstApply = static_cast<int>(std::find(steps.begin(), steps.end(), "apply") - steps.begin());
+  WriteOld();
+  ASSERT_TRUE(sabotage::KilledAt(firstApply + 1, 0, [] { Save(); }));
+  ASSERT_TRUE(JournalLeft());
+  const std::string journal = ReadBytes(DataJournalPath(folder));
+  ASSERT_EQ(std::remove(DataJournalPath(folder)), 0);
+  WriteOld();
+  ASSERT_EQ(chown(Path("UnitInfo"), 65534, 65534), 0);
+  ASSERT_EQ(chmod(Path("UnitInfo"), 0644), 0);
+  const std::string unitPath = Path("UnitInfo").str();
+  const int result = RunWithoutFileRights([this, &journal, &unitPath] {
+    const bool saved = Save();
+    const auto boxes = RecordedMessageBoxes();
+    const bool told = boxes.size() == 1 && boxes[0].text.Find(unitPath.c_str()) >= 0 &&
+                      boxes[0].text.Find("Nothing has been saved.") >= 0;
+    const bool refused = !saved && told && State() == OldState() && !JournalLeft() && !DataFilesDamaged;
+    WriteBytes(DataJournalPath(folder), journal);
+    REFUSED_FILE named;
+    const bool finished = FinishDataJournal(folder, &named) && !JournalLeft() && named.path == unitPath.c_str() &&
+                          named.error == EACCES;
+    const std::string completed = std::string(NewState(), 0, NewState().rfind('|') + 1) + std::string(kRecord, 'u');
+    return (refused ? 0 : 1) | (finished ? 0 : 2) | (State() == completed ? 0 : 4);
+  });
+  EXPECT_EQ(result, 0);
+  ASSERT_EQ(chown(Path("UnitInfo"), 0, 0), 0);
 }
 
 // A journal damaged at any byte, or cut short, is dropped: the old state.

@@ -333,4 +333,58 @@ TEST_F(DatabaseRepairTest, AListedScoutWithoutANameIsKept) {
   EXPECT_EQ(ScoutRecord(1).IntAt(kScoutFamily), 0);
 }
 
+// Families 0 and 1 with their scouts, and a scout whose family is lost and
+// who gets a new one (record 2, which still holds a stale identity on
+// file); the in-use flags in memory are gone, as a start that found the set
+// damaged leaves them. The identities of the families on file come back.
+class RepairAfterDamagedStartTest : public DatabaseRepairTest {
+ protected:
+  std::vector<uint32_t> FamiliesWithIdentities() {
+    PutFamilyRecord(FamilyOf(0, {0}), 0);
+    PutFamilyRecord(FamilyOf(1, {1}), 1);
+    PutScout(Scout("Ann", "Able", 0), 0);
+    PutScout(Scout("Bob", "Baker", 1), 1);
+    PutScout(Scout("Eve", "Ellis", 300), 2);
+    std::string index = FileBytes("ScoutIndex");
+    RecordImage stale(4);
+    index.replace(kFamilyIdentities + 4 * 2, 4, stale.Int(0, 0x2A2A2A2A).bytes());
+    EXPECT_TRUE(WriteBytes(FilePath("ScoutIndex"), index));
+    const auto stored = IndexOnFile();
+    ParentIndex.Reset();
+    ScoutIndex.Reset();
+    return {stored->Identities.Family[0], stored->Identities.Family[1], stored->Identities.Place[0],
+            stored->Identities.Place[1], stored->Identities.Place[2]};
+  }
+  void ExpectKept(const std::vector<uint32_t>& before) {
+    const auto stored = IndexOnFile();
+    const std::vector<uint32_t> after{stored->Identities.Family[0], stored->Identities.Family[1],
+                                      stored->Identities.Place[0], stored->Identities.Place[1],
+                                      stored->Identities.Place[2]};
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(ScoutRecord(2).IntAt(kScoutFamily), 2);
+    const uint32_t given = stored->Identities.Family[2];
+    EXPECT_NE(given, 0u);
+    EXPECT_NE(given, 0x2A2A2A2Au);
+    EXPECT_NE(given, before[0]);
+    EXPECT_NE(given, before[1]);
+    EXPECT_EQ(stored->Identities.Family[3], 0u);
+  }
+  static constexpr size_t kFamilyIdentities = kScoutIdentities + 4 * SCOUT_SLOTS;
+};
+
+TEST_F(RepairAfterDamagedStartTest, TheFamiliesKeepTheirIdentities) {
+  const std::vector<uint32_t> before = FamiliesWithIdentities();
+  ASSERT_NE(before[0], 0u);
+  ASSERT_NE(before[1], 0u);
+  Repair();
+  ExpectKept(before);
+}
+
+TEST_F(RepairAfterDamagedStartTest, TheFamiliesKeepTheirIdentitiesWhenTheirIndexIsCut) {
+  const std::vector<uint32_t> before = FamiliesWithIdentities();
+  ASSERT_TRUE(WriteBytes(FilePath("ParentIndex"), FileBytes("ParentIndex").substr(0, 500)));
+  Repair();
+  ExpectKept(before);
+}
+
 }  // namespace
