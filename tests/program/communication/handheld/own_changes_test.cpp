@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "program/activities/activity_dlg.h"
+#include "program/administration/database_repair.h"
 #include "program/administration/delete_archive_member_dlg.h"
 #include "program/advancement/rules/import_check.h"
 #include "program/exchange/orvella_counselors.h"
 #include "program/records/advancement_definitions.h"
 #include "tests/program/communication/handheld/own_changes_fixture.h"
+#include "tests/program/reports/report_viewer_fixture.h"
 #include "tests/support/small_disk.h"
 
 namespace {
@@ -1049,6 +1051,23 @@ void Restore(const CString& folder) {
 // still hold their places (renamed, edited or not, by anyone, on any
 // computer, through any copy of the set); one deleted or replaced since is
 // passed over and named where the handheld changed him.
+// The attendance file cut to half: the start finds the set damaged, and
+// File > Repair Database mends it.
+void RepairAfterDamagedStart() {
+  const CString attend = JoinPath(FileDir[1], "Attend.qv4");
+  const std::string bytes = ReadBytes(attend);
+  ASSERT_TRUE(WriteBytes(attend, bytes.substr(0, bytes.size() / 2)));
+  // A program started on it holds nothing of the set before it reads it.
+  ParentIndex.Reset();
+  ScoutIndex.Reset();
+  QueueMessageBoxAnswer(IDOK);
+  OpenDatabase(false, false);
+  ASSERT_TRUE(DataFilesDamaged);
+  QueueMessageBoxAnswer(IDOK);
+  ExpectReportViewer([] {});
+  ASSERT_TRUE(CDatabaseRepair().RunRepair());
+}
+
 TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   const CString backup = MakeTempFolder("backup-before-download"), older = MakeTempFolder("older-data");
@@ -1127,6 +1146,13 @@ TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) 
          ReopenAsStarted();
        },
        3, "\nMerit badge counselor \"Newman, Pat\""},
+      {"a repair after a start that found a data file damaged", [] {}, {},
+       [] {
+         RepairAfterDamagedStart();
+         ReopenAsStarted();
+         ASSERT_FALSE(DataFilesDamaged);
+       },
+       4, ""},
       {"new data files in the set's place, the access record kept", [] {}, {},
        [&, this] {
          const CString empty = MakeTempFolder("new-data-files");
