@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -696,7 +695,7 @@ struct SENT_COPY {
 
 // What the rows say against the records: the rows passed over, and a line
 // naming each that holds a change of the handheld's; apart, those under
-// other names than the download wrote in their rows.
+// another name than the download wrote in their rows.
 struct MEMBER_CHECK {
   PASSED_KEYS passed;
   std::vector<CString> named, misnamed;
@@ -723,24 +722,17 @@ void PassOver(MEMBER_CHECK& check, const HANDHELD_ROWS& held, const SENT_COPY* s
   if (HandheldChanged(held, sent, keys, key)) (check.*list).push_back(name);
 }
 
-// Whether the row holds the names the download wrote in the copy's row of
-// its place (given; none to compare without one): a row of another member
-// put in its place by hand or by another program is nobody's here, whoever
-// holds the place.
-bool WrittenUnder(const HANDHELD_ROW& row, const HANDHELD_ROW* given, std::initializer_list<const char*> names) {
-  return !given || std::all_of(names.begin(), names.end(),
-                               [&](const char* name) { return Field(row, name) == Field(*given, name); });
-}
-
-// A member's row merges only under the names the download wrote in it. With
-// a copy that holds identities, it then merges where its place holds the
-// identity it held when the copy was written; it is passed over where its
-// member or activity was deleted or replaced since (in a set replaced since,
-// every row). Without a copy, or with one written from a set that had no
-// identities yet, a row merges only where the record holds the name (an
-// activity: type and date) the row was written with, and a family only with
-// a scout of it. Keys no download wrote (past the records, a slot without an
-// activity) are the mergers' to pass over and count.
+// A member's row merges only under the name the download wrote in it: a row
+// of another member put in its place (by hand, by another program) is
+// nobody's here, whoever holds the place. With a copy that holds identities,
+// it then merges where its place holds the identity it held when the copy
+// was written; it is passed over where its member or activity was deleted or
+// replaced since (in a set replaced since, every row). Without a copy, or
+// with one written from a set that had no identities yet, a row merges only
+// where the record holds the name (an activity: type and date) the row was
+// written with, and a family only with a scout of it. Keys no download wrote
+// (past the records, a slot without an activity) are the mergers' to pass
+// over and count.
 MEMBER_CHECK CheckRows(const HANDHELD_ROWS& held, const SENT_COPY* sent) {
   MEMBER_CHECK check;
   const bool identified = sent && sent->Identified();
@@ -753,7 +745,7 @@ MEMBER_CHECK CheckRows(const HANDHELD_ROWS& held, const SENT_COPY* sent) {
       const HANDHELD_ROW* given = sent ? RowOf(sent->rows, members.table, key) : nullptr;
       if (key >= count && !given) continue;
       const CString name = CString(members.title) + " \"" + written + "\"";
-      if (!WrittenUnder(row, given, {"Name"}))
+      if (given && Field(*given, "Name") != written)
         PassOver(check, held, sent, members.passed, key, name, &MEMBER_CHECK::misnamed);
       else if (!(identified ? sent->Same(members.place, key) : written == members.name(key)))
         PassOver(check, held, sent, members.passed, key, name);
@@ -774,11 +766,8 @@ MEMBER_CHECK CheckRows(const HANDHELD_ROWS& held, const SENT_COPY* sent) {
           if (scout.IsEmpty()) scout = Field(scoutRow, "Name");
           everyScoutPassed = everyScoutPassed && check.passed.scouts.count(key) > 0;
         }
-      const CString name = "Family of scout \"" + scout + "\"";
-      if (!WrittenUnder(row, sent ? RowOf(sent->rows, "Parents", family) : nullptr, {"Parent1", "Parent2", "Parent3"}))
-        PassOver(check, held, sent, &PASSED_KEYS::families, family, name, &MEMBER_CHECK::misnamed);
-      else if (identified ? !sent->Same(IDENTIFIED_PLACE::Family, family) : everyScoutPassed)
-        PassOver(check, held, sent, &PASSED_KEYS::families, family, name);
+      if (identified ? !sent->Same(IDENTIFIED_PLACE::Family, family) : everyScoutPassed)
+        PassOver(check, held, sent, &PASSED_KEYS::families, family, "Family of scout \"" + scout + "\"");
     }
   }
   if (!Activity.Read()) return check;
