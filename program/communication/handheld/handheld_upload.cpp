@@ -780,8 +780,8 @@ MEMBER_CHECK CheckRows(const HANDHELD_ROWS& held, const SENT_COPY* sent) {
     if (!given) given = &row;
     const CString type = Field(*given, "Type"), date = Field(*given, "Date");
     const bool same = identified ? sent->Same(IDENTIFIED_PLACE::Activity, slot)
-                           : listed && type == FieldText(Activity.Type[slot]) &&
-                                 date == HandheldShortDate(Activity.Date[slot]);
+                                 : listed && type == FieldText(Activity.Type[slot]) &&
+                                       date == HandheldShortDate(Activity.Date[slot]);
     if (!same) PassOver(check, held, sent, &PASSED_KEYS::activities, slot, "Activity \"" + type + "\" of " + date);
   }
   return check;
