@@ -40,10 +40,11 @@ bool IsNewestHandheldMark(const CString& mark);
 // downloads before it go. False when it could not be kept.
 bool KeepDownloadCopy(const CString& mark);
 // After a whole upload: the database as it was read back becomes the copy
-// of its mark, with the identities of the copy it was measured against (its
-// rows were written from those places; a row passed over stays so). No other
-// copy goes: another handheld may hold it. Without identities the copy of
-// the mark goes (the next Sync of the file asks first).
+// of its mark, with the identities of the places its rows were taken for
+// (those of the copy it was measured against; none for a place whose rows
+// were passed over, so they stay so). No other copy goes: another handheld
+// may hold it. Without identities the copy of the mark goes (the next Sync
+// of the file asks first).
 void KeepReadBackCopy(const CString& mark, const std::optional<HANDHELD_IDENTITIES>& identities);
 // The identities the places of the database's rows hold in the active set
 // now, with the set's.

@@ -678,6 +678,10 @@ const HANDHELD_ROW* RowOf(const HANDHELD_ROWS& rows, const char* table, int key)
 struct SENT_COPY {
   HANDHELD_ROWS rows;
   HANDHELD_IDENTITIES identities;
+  // Written from a set that had its identity: a set without one yet (an
+  // earlier set opened read-only, the online copy opened read-only) gives
+  // its places none either, and says nothing of whose each row is.
+  bool Identified() const { return !identities.set.IsEmpty(); }
   // The place holds the identity it held when the copy was written, in the
   // same set: whoever holds it is the one the handheld was given, renamed
   // or edited since by anyone anywhere.
@@ -686,14 +690,15 @@ struct SENT_COPY {
     return !SetReplaced() && given != 0 && given == PlaceIdentity(kind, key);
   }
   // The active set is not the one the download was written from.
-  bool SetReplaced() const { return identities.set.IsEmpty() || identities.set != SetIdentity(); }
+  bool SetReplaced() const { return identities.set != SetIdentity(); }
 };
 
 // What the rows say against the records: the rows passed over, and a line
-// naming each that holds a change of the handheld's.
+// naming each that holds a change of the handheld's; apart, those under
+// another name than the download wrote in their rows.
 struct MEMBER_CHECK {
   PASSED_KEYS passed;
-  std::vector<CString> named;
+  std::vector<CString> named, misnamed;
 };
 
 // Whether the handheld changed any row keyed by key in the tables of the
@@ -709,31 +714,41 @@ bool HandheldChanged(const HANDHELD_ROWS& held, const SENT_COPY* sent, std::set<
   return false;
 }
 
-// Passes the key's rows over, named when the handheld changed them.
+// Passes the key's rows over, named in list when the handheld changed them.
 void PassOver(MEMBER_CHECK& check, const HANDHELD_ROWS& held, const SENT_COPY* sent,
-              std::set<int> PASSED_KEYS::*keys, int key, const CString& name) {
+              std::set<int> PASSED_KEYS::*keys, int key, const CString& name,
+              std::vector<CString> MEMBER_CHECK::*list = &MEMBER_CHECK::named) {
   (check.passed.*keys).insert(key);
-  if (HandheldChanged(held, sent, keys, key)) check.named.push_back(name);
+  if (HandheldChanged(held, sent, keys, key)) (check.*list).push_back(name);
 }
 
-// With a copy, a row merges where its place holds the identity it held when
-// the copy was written; it is passed over where its member or activity was
-// deleted or replaced since (in a set replaced since, every row). Without
-// one, a row merges only where the record holds the name (an activity: type
-// and date) the row was written with, and a family only with a scout of it.
-// Keys no download wrote (past the records, a slot without an activity) are
-// the mergers' to pass over and count.
+// A member's row merges only under the name the download wrote in it: a row
+// of another member put in its place (by hand, by another program) is
+// nobody's here, whoever holds the place. With a copy that holds identities,
+// it then merges where its place holds the identity it held when the copy
+// was written; it is passed over where its member or activity was deleted or
+// replaced since (in a set replaced since, every row). Without a copy, or
+// with one written from a set that had no identities yet, a row merges only
+// where the record holds the name (an activity: type and date) the row was
+// written with, and a family only with a scout of it. Keys no download wrote
+// (past the records, a slot without an activity) are the mergers' to pass
+// over and count.
 MEMBER_CHECK CheckRows(const HANDHELD_ROWS& held, const SENT_COPY* sent) {
   MEMBER_CHECK check;
+  const bool identified = sent && sent->Identified();
   for (const MEMBER_TABLE& members : kMemberTables) {
     const auto table = held.find(members.table);
     if (table == held.end()) continue;
     const int count = members.count();
     for (const auto& [key, row] : table->second) {
       const CString written = Field(row, "Name");
-      if (key >= count && !(sent && RowOf(sent->rows, members.table, key))) continue;
-      if (sent ? sent->Same(members.place, key) : written == members.name(key)) continue;
-      PassOver(check, held, sent, members.passed, key, CString(members.title) + " \"" + written + "\"");
+      const HANDHELD_ROW* given = sent ? RowOf(sent->rows, members.table, key) : nullptr;
+      if (key >= count && !given) continue;
+      const CString name = CString(members.title) + " \"" + written + "\"";
+      if (given && Field(*given, "Name") != written)
+        PassOver(check, held, sent, members.passed, key, name, &MEMBER_CHECK::misnamed);
+      else if (!(identified ? sent->Same(members.place, key) : written == members.name(key)))
+        PassOver(check, held, sent, members.passed, key, name);
     }
   }
   const auto scouts = held.find("Scouts");
@@ -751,7 +766,7 @@ MEMBER_CHECK CheckRows(const HANDHELD_ROWS& held, const SENT_COPY* sent) {
           if (scout.IsEmpty()) scout = Field(scoutRow, "Name");
           everyScoutPassed = everyScoutPassed && check.passed.scouts.count(key) > 0;
         }
-      if (sent ? !sent->Same(IDENTIFIED_PLACE::Family, family) : everyScoutPassed)
+      if (identified ? !sent->Same(IDENTIFIED_PLACE::Family, family) : everyScoutPassed)
         PassOver(check, held, sent, &PASSED_KEYS::families, family, "Family of scout \"" + scout + "\"");
     }
   }
@@ -764,9 +779,9 @@ MEMBER_CHECK CheckRows(const HANDHELD_ROWS& held, const SENT_COPY* sent) {
     if (!given && !listed) continue;
     if (!given) given = &row;
     const CString type = Field(*given, "Type"), date = Field(*given, "Date");
-    const bool same = sent ? sent->Same(IDENTIFIED_PLACE::Activity, slot)
-                           : listed && type == FieldText(Activity.Type[slot]) &&
-                                 date == HandheldShortDate(Activity.Date[slot]);
+    const bool same = identified ? sent->Same(IDENTIFIED_PLACE::Activity, slot)
+                                 : listed && type == FieldText(Activity.Type[slot]) &&
+                                       date == HandheldShortDate(Activity.Date[slot]);
     if (!same) PassOver(check, held, sent, &PASSED_KEYS::activities, slot, "Activity \"" + type + "\" of " + date);
   }
   return check;
@@ -942,6 +957,9 @@ const char kSetReplaced[] =
     "Your handheld's changes to the following were not loaded: since the download the data on this computer were "
     "replaced (restored, converted, new data files or data from another folder), so none of them can be taken for "
     "the member or activity your handheld was given.";
+const char kOtherNames[] =
+    "Your handheld's changes to the following were not loaded: the download wrote other names in their rows, so "
+    "they cannot be taken for the members your handheld was given.";
 // A box names this many rows passed over; a longer list names the first few
 // and is listed whole for reading and printing.
 constexpr size_t kNamedInBox = 15, kFirstNamed = 10;
@@ -1063,19 +1081,14 @@ bool ReadHandheldDatabase(bool showMessages) {
   }
   if (!sent && showMessages && !YesNo(kNoCopyQuestion, "Handheld Database", false)) return false;
   MEMBER_CHECK check = CheckRows(held, sent ? &*sent : nullptr);
-  const bool copied = sent.has_value(), replaced = copied && sent->SetReplaced();
+  const bool identified = sent && sent->Identified(), replaced = identified && sent->SetReplaced();
   // The copy read back is measured as this one was: against the places the
-  // rows were written from; without a copy, against those whose names held,
-  // the others kept as passed over.
-  std::optional<HANDHELD_IDENTITIES> readBack;
-  if (sent) {
-    readBack = sent->identities;
-  } else {
-    readBack = HandheldIdentitiesNow(db);
-    for (auto& [place, identity] : readBack->places)
-      if (PassedPlace(check.passed, place.first, place.second)) identity = 0;
-  }
-  PassedChanges() = static_cast<int>(check.named.size());
+  // rows were written from; without their identities, against those whose
+  // names held. The rows passed over stay so.
+  std::optional<HANDHELD_IDENTITIES> readBack = identified ? sent->identities : HandheldIdentitiesNow(db);
+  for (auto& [place, identity] : readBack->places)
+    if (PassedPlace(check.passed, place.first, place.second)) identity = 0;
+  PassedChanges() = static_cast<int>(check.named.size() + check.misnamed.size());
   UploadState().passed = std::move(check.passed);
   if (sent) UploadState().sent = std::move(sent->rows);
   TakeUploadSnapshot(db);
@@ -1106,8 +1119,11 @@ bool ReadHandheldDatabase(bool showMessages) {
   // A long list goes after the dates the rank check listed in this upload.
   const IMPORT_CHECK& listed = UploadState().rankCheck;
   if (whole && showMessages && !check.named.empty())
-    TellPassedOver(replaced ? kSetReplaced : copied ? kPassedOver : kNamesDiffer, check.named,
+    TellPassedOver(replaced ? kSetReplaced : identified ? kPassedOver : kNamesDiffer, check.named,
                    listed.erased && listed.listWritten);
+  if (whole && showMessages && !check.misnamed.empty())
+    TellPassedOver(kOtherNames, check.misnamed,
+                   (listed.erased && listed.listWritten) || check.named.size() > kNamedInBox);
   // The copies of the records before the upload are not needed any more.
   UploadState() = UPLOAD_STATE();
   // What an area without its right left unmerged is still news at the next

@@ -20,6 +20,7 @@
 #include "program/exchange/orvella_counselors.h"
 #include "program/records/advancement_definitions.h"
 #include "tests/program/communication/handheld/own_changes_fixture.h"
+#include "tests/program/records/identity_bytes.h"
 #include "tests/program/reports/report_viewer_fixture.h"
 #include "tests/support/small_disk.h"
 
@@ -41,6 +42,12 @@ const char kNothingSent[] =
 const char kPassedOver[] =
     "Handheld Database: Your handheld's changes to the following were not loaded: each was deleted or replaced since "
     "the download.\n";
+const char kNamesDiffer[] =
+    "Handheld Database: Your handheld's changes to the following were not loaded: their names, or an activity's type "
+    "and date, differ on this computer, so they cannot be taken for the member or activity your handheld was given.\n";
+const char kOtherNames[] =
+    "Handheld Database: Your handheld's changes to the following were not loaded: the download wrote other names in "
+    "their rows, so they cannot be taken for the members your handheld was given.\n";
 const char kSetReplaced[] =
     "Handheld Database: Your handheld's changes to the following were not loaded: since the download the data on "
     "this computer were replaced (restored, converted, new data files or data from another folder), so none of them "
@@ -1046,11 +1053,15 @@ void Restore(const CString& folder) {
   ResetHeadlessState();
 }
 
-// What happened to the set between the handheld's download and its Sync,
-// by whom and where: the handheld's changes load wherever their members
-// still hold their places (renamed, edited or not, by anyone, on any
-// computer, through any copy of the set); one deleted or replaced since is
-// passed over and named where the handheld changed him.
+// The set's files as an earlier set wrote them: no identity for the set or
+// for any place.
+void WithoutTheSetsIdentities(const CString& folder) {
+  for (const char* name : {"ScoutIndex.qv4", "AdultIndex.qv4", "MBCIndex.qv4", "Activity.qv4", "UnitInfo.qv4"}) {
+    const CString file = JoinPath(folder, name);
+    ASSERT_TRUE(WriteBytes(file, WithoutIdentities(file.str(), ReadBytes(file))));
+  }
+}
+
 // The attendance file cut to half: the start finds the set damaged, and
 // File > Repair Database mends it.
 void RepairAfterDamagedStart() {
@@ -1068,9 +1079,33 @@ void RepairAfterDamagedStart() {
   ASSERT_TRUE(CDatabaseRepair().RunRepair());
 }
 
+// What happened to the set between the handheld's download and its Sync,
+// by whom and where: the handheld's changes load wherever their members
+// still hold their places (renamed, edited or not, by anyone, on any
+// computer, through any copy of the set); one deleted or replaced since is
+// passed over and named where the handheld changed him. A download from a
+// set that had no identities yet (an earlier set, its Data folder read-only)
+// is never taken for one of data replaced since: its rows go by their names.
+// A row whose name is not the one the download wrote in it is nobody's.
 TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   const CString backup = MakeTempFolder("backup-before-download"), older = MakeTempFolder("older-data");
+  // An earlier set opened with its Data folder read-only: the start gives it
+  // no identities. Unmounted, the next start gives them.
+  std::unique_ptr<CReadOnlyMount> readOnly;
+  std::string skipped, scouts;
+  const auto earlierSetReadOnly = [&, this] {
+    WithoutTheSetsIdentities(active);
+    readOnly = std::make_unique<CReadOnlyMount>(active);
+    if (!readOnly->Available()) skipped += readOnly->Hint() + "; ";
+    ReopenAsStarted();
+    if (readOnly->Available()) ASSERT_TRUE(SetIdentity().IsEmpty());
+  };
+  const auto writableStart = [&, this] {
+    readOnly.reset();
+    ReopenAsStarted();
+    ASSERT_FALSE(SetIdentity().IsEmpty());
+  };
   const struct {
     const char* name;
     std::function<void()> before;  // before the download
@@ -1079,6 +1114,7 @@ TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) 
     int loaded;
     std::string named;
     const char* lead = kPassedOver;
+    std::function<void()> after = [] {};
   } cases[] = {
       {"another computer on the shared folder edits a scout", [] {}, {},
        [] {
@@ -1164,6 +1200,22 @@ TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) 
        "\nScout \"Baker, Carl\"\nAdult \"Adams, Pat\"\nMerit badge counselor \"Adams, Pat\"\nFamily of scout \"Baker, "
        "Carl\"",
        kSetReplaced},
+      {"a download from an earlier set opened read-only, its identities given at a later start", earlierSetReadOnly,
+       {}, writableStart, 4, ""},
+      {"a download from an earlier set opened read-only, the counselor replaced after a later start",
+       earlierSetReadOnly, {},
+       [&, this] {
+         writableStart();
+         DeleteCounselor(kCounselor);
+         AddNewcomerCounselor();
+       },
+       3, "\nMerit badge counselor \"Adams, Pat\"", kNamesDiffer},
+      {"the unit's own download, Carl's row replaced by another unit's scout's", [] {},
+       {"UPDATE Scouts SET Name = 'Walker, Daniel', Phone1 = '555-3001', Email = 'dan@walker.example', EmContact = "
+        "'Ann Walker', EmPhone = '555-3002', Doctor = 'Dr. Walker', DocPhone = '555-3003', Allergies = 'Bees' "
+        "WHERE ZELRecno = 0"},
+       [&, this] { scouts = ReadBytes(JoinPath(active, "ScoutData.qv4")); }, 3, "\nScout \"Walker, Daniel\"",
+       kOtherNames, [&, this] { EXPECT_TRUE(ReadBytes(JoinPath(active, "ScoutData.qv4")) == scouts); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1182,7 +1234,9 @@ TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) 
     ASSERT_EQ(boxes.size(), c.named.empty() ? 1u : 2u) << testing::PrintToString(boxes);
     EXPECT_EQ(boxes[0].rfind(kBackupWarning, 0), 0u);
     if (!c.named.empty()) EXPECT_EQ(boxes[1], c.lead + c.named);
+    c.after();
   }
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 // Two handhelds, each given a download in turn and each changing its own
@@ -1256,10 +1310,7 @@ TEST_F(HandheldOwnChanges, ASecondDownloadWithoutItsCopyAsks) {
   });
   boxes = MessageBoxLines();
   ASSERT_EQ(boxes.size(), 3u) << testing::PrintToString(boxes);
-  EXPECT_EQ(boxes[2],
-            "Handheld Database: Your handheld's changes to the following were not loaded: their names, or an "
-            "activity's type and date, differ on this computer, so they cannot be taken for the member or activity "
-            "your handheld was given.\n\nScout \"Baker, Carl\"\nFamily of scout \"Baker, Carl\"");
+  EXPECT_EQ(boxes[2], kNamesDiffer + std::string("\nScout \"Baker, Carl\"\nFamily of scout \"Baker, Carl\""));
   // The family goes with its one scout, who could not be vouched for.
   EXPECT_EQ(FourLoaded(), 2);
 }
