@@ -415,9 +415,9 @@ bool GiveStagedRights(int workFd, const std::string& path, const struct stat* re
 
 // The records of a switch of the kept files: the folders it must make, then
 // each file with whether it replaces one. Each staged file takes the group
-// and rights of what it replaces, however it was staged. False when an entry cannot go in: a link or a file where it
-// needs a folder, or a folder where it goes; errno then says which, and
-// refused names it.
+// and rights of what it replaces, however it was staged. False when an
+// entry cannot go in: a link or a file where it needs a folder, or a folder
+// where it goes; errno then says which, and refused names it.
 bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, const std::vector<std::string>& retired,
           std::vector<SWITCH_RECORD>& records, std::string& refused) {
   std::vector<SWITCH_RECORD> files;

@@ -53,7 +53,8 @@ TEST(SwitchedRights, EveryFileSwitchedInKeepsTheGroupAndRightsOfTheOneItReplaces
   const struct {
     const char* layout;
     mode_t folders;
-  } layouts[] = {{"one home 0775", 0775}, {"a Data folder the leaders share, 2770", 02770}, {"a Data folder 0770", 0770}};
+  } layouts[] = {
+      {"one home 0775", 0775}, {"a Data folder the leaders share, 2770", 02770}, {"a Data folder 0770", 0770}};
   for (const auto& layout : layouts) {
     SCOPED_TRACE(layout.layout);
     const CString target = MakeLeadersFolder("switched-rights", layout.folders);
@@ -75,18 +76,18 @@ TEST(SwitchedRights, EveryFileSwitchedInKeepsTheGroupAndRightsOfTheOneItReplaces
     for (const SWITCHED_FILE& file : kSwitchedFiles) {
       SCOPED_TRACE(file.name);
       const CString path = JoinPath(target, file.name);
+      const std::string expected = std::string("new ") + file.name;
       struct stat st {};
       ASSERT_EQ(stat(path, &st), 0);
-      EXPECT_EQ(ReadBytes(path), std::string("new ") + file.name);
+      EXPECT_EQ(ReadBytes(path), expected);
       EXPECT_EQ(st.st_uid, kLeader);
       // Where none stood, a new file of the folder: the group's where it shares.
       const bool groups = file.replaces || shared;
       EXPECT_EQ(st.st_mode & 07777, groups ? 0660u : 0600u);
       EXPECT_EQ(st.st_gid, groups ? kLeaders : kLeader);
       if (!groups) continue;
-      const std::string expected = std::string("new ") + file.name;
-      EXPECT_EQ(WaitForAccount(StartAsMember(kOtherLeader, kLeaders, [&] { return ReadBytes(path) == expected ? 0 : 1; })),
-                0);
+      const auto reads = [&] { return ReadBytes(path) == expected ? 0 : 1; };
+      EXPECT_EQ(WaitForAccount(StartAsMember(kOtherLeader, kLeaders, reads)), 0);
     }
   }
 }
