@@ -408,8 +408,7 @@ bool Refused(int error, const std::string& path, std::string& refused) {
 // one that stands), before it is in place.
 bool GiveStagedRights(int workFd, const std::string& path, const struct stat* replaced, const struct stat& holder) {
   CFd staged(OpenFolderBelow(workFd, kNew + FolderOf(path), false));
-  CFd file(staged.ok() ? ::openat(staged.get(), LeafOf(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
-                       : -1);
+  CFd file(staged.ok() ? OpenPlainFileAt(staged.get(), LeafOf(path).c_str(), false) : -1);
   return file.ok() && GiveReplacedRights(file.get(), replaced, holder);
 }
 
