@@ -331,18 +331,42 @@ void ShareNewFolderAt(int parentFd, const char* name) {
   ::close(fd);
 }
 
+namespace {
+
+// A file system that keeps no owners or rights (FAT, through FUSE or not)
+// refuses to change them: the file has what it can hold there.
+bool KeepsNoRights(int error) { return error == ENOSYS || error == EPERM || error == EOPNOTSUPP; }
+
+}  // namespace
+
 bool GiveReplacedRights(int fd, const struct stat* replaced, const struct stat& folder) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return false;
   // Only a file's group and permissions carry over: a pipe or device made
-  // by anyone says nothing about who may read the program's file.
-  if (!replaced || !S_ISREG(replaced->st_mode))
-    return !SharedByGroup(folder) || ::fchmod(fd, kSharedFileRights) == 0;
+  // by anyone says nothing about who may read the program's file. Without
+  // one the file takes what a new file of the folder has, also when it was
+  // made elsewhere and renamed in.
+  const bool carried = replaced && S_ISREG(replaced->st_mode);
+  const bool shared = SharedByGroup(folder);
+  const gid_t group = carried ? replaced->st_gid : shared ? folder.st_gid : now.st_gid;
+  const mode_t rights = carried ? replaced->st_mode & 07777 : shared ? kSharedFileRights : 0600;
   // The group first, as a change of group may clear rights; another
   // account's file stays the group's even where this account's own group is
   // another. Root keeps the owner too. A group this account is not in is
   // refused, and the rights still follow.
-  if (replaced->st_gid != ::getegid() || (::geteuid() == 0 && replaced->st_uid != 0))
-    (void)!::fchown(fd, ::geteuid() == 0 ? replaced->st_uid : static_cast<uid_t>(-1), replaced->st_gid);
-  return ::fchmod(fd, replaced->st_mode & 07777) == 0;
+  const uid_t owner = carried && ::geteuid() == 0 ? replaced->st_uid : static_cast<uid_t>(-1);
+  const bool regroup = now.st_gid != group || (owner != static_cast<uid_t>(-1) && now.st_uid != owner);
+  if (regroup) (void)!::fchown(fd, owner, group);
+  if (!regroup && (now.st_mode & 07777) == rights) return true;
+  return ::fchmod(fd, rights) == 0 || KeepsNoRights(errno);
+}
+
+bool GiveRightsOfTarget(int fd, const char* target) {
+  struct stat old {}, folder {};
+  const CString holder = PathFolder(target);
+  const bool replaces = ::lstat(target, &old) == 0;
+  if (::stat(holder.IsEmpty() ? "." : holder.GetString(), &folder) != 0) folder = {};
+  return GiveReplacedRights(fd, replaces ? &old : nullptr, folder);
 }
 
 namespace {
@@ -541,11 +565,7 @@ bool ReplacementFile::Open(const char* target, LINKED_TARGET linked) {
     temp_.Empty();
     return Fail();
   }
-  struct stat old {}, folder {};
-  const CString holder = PathFolder(target_);
-  const bool replaces = ::stat(target_, &old) == 0;
-  if (::stat(holder.IsEmpty() ? "." : holder.GetString(), &folder) != 0) folder = {};
-  if (!GiveReplacedRights(fd_, replaces ? &old : nullptr, folder)) return Fail();
+  if (!GiveRightsOfTarget(fd_, target_)) return Fail();
   return true;
 }
 

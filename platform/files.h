@@ -140,8 +140,15 @@ void ShareNewFolderAt(int parentFd, const char* name);
 // Gives the new file open as fd, about to take the place of replaced (null
 // where nothing is there) in folder, the rights of what it replaces: a plain
 // file's group (as root its owner too) and permissions; else those of a new
-// file in folder. False, errno set, when the permissions cannot be set.
+// file in folder (its group and 0660 where a group shares it, else 0600),
+// also to a file made elsewhere and renamed in. A file system that keeps no
+// owners or rights (it refuses the change with ENOSYS, EPERM or EOPNOTSUPP)
+// leaves the file as it is, and that is no failure. False, errno set, when
+// the permissions cannot be set.
 bool GiveReplacedRights(int fd, const struct stat* replaced, const struct stat& folder);
+// The same for the file about to take target's place (a link there is
+// replaced, not followed), in target's folder.
+bool GiveRightsOfTarget(int fd, const char* target);
 // One of the programs' own work folders, made when missing (with its
 // parents, 0700), never reached through a link: a link in its place goes as a
 // link and what it points to stays untouched. Something else there (a file,

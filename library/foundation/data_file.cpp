@@ -207,9 +207,9 @@ std::set<std::string>& ToldReadOnly() {
   return folders;
 }
 
-// Folders reported full during the current command: a save of many files
-// says it once.
-std::set<std::string>& ToldFull() {
+// Folders reported full, or where a write failed, during the current
+// command: a command that writes many records or files says it once.
+std::set<std::string>& ToldUnwritten() {
   static std::set<std::string> folders;
   return folders;
 }
@@ -246,7 +246,7 @@ void AtCommandEnd(HWND, UINT, UINT_PTR, DWORD) {
     return;
   }
   ToldReadOnly().clear();
-  ToldFull().clear();
+  ToldUnwritten().clear();
   if (!SyncDataFiles()) {
     FatalError();
     return;
@@ -266,7 +266,7 @@ void WatchCommandEnd() {
 void WatchCommandFailures() {
   if (!KillTimer(nullptr, kCommandEndTimer) && !endedWhileTelling) {
     ToldReadOnly().clear();
-    ToldFull().clear();
+    ToldUnwritten().clear();
   }
   WatchCommandEnd();
 }
@@ -340,9 +340,9 @@ void OutOfRange(const CString& path, int n, bool fatal) {
 }
 
 void Failed(const CString& path, const char* caption, bool fatal, bool show, int error) {
-  if (error == ENOSPC || error == EDQUOT) {
+  if (error == ENOSPC || error == EDQUOT || std::strcmp(caption, kWriteFailed) == 0) {
     WatchCommandFailures();
-    show = show && ToldFull().insert(PathFolder(path).str()).second;
+    show = show && ToldUnwritten().insert(PathFolder(path).str()).second;
   }
   if (show && !RepairDataFiles && !Handed(path, caption, error)) TellFailure(WithCause(path, error), caption);
   if (fatal) FatalError();

@@ -98,9 +98,7 @@ bool CWorkFile::MoveTo(const char* path) {
 bool ReplaceFileFrom(CFile& source, const char* path) {
   CWorkFile temp;
   if (!temp.Create(CString(path) + ".~new")) return false;
-  struct stat old {};
-  if (::lstat(path, &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(temp.File().Descriptor(), old.st_mode & 07777) != 0)
-    return false;
+  if (!GiveRightsOfTarget(temp.File().Descriptor(), path)) return false;
   source.SeekToBegin();
   std::vector<char> block(kCopyBlock);
   for (UINT n; (n = source.Read(block.data(), kCopyBlock)) > 0;)

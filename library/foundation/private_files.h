@@ -61,6 +61,7 @@ private:
 
 // Replaces path by a copy of source (read from its start) written beside it:
 // a failure keeps the old file, and a link at path is replaced, never
-// followed. The new file keeps the mode of the file it replaces.
+// followed. The new file keeps the group and rights of the file it replaces
+// (GiveReplacedRights).
 bool ReplaceFileFrom(CFile& source, const char* path);
 

@@ -403,18 +403,29 @@ bool Refused(int error, const std::string& path, std::string& refused) {
   return false;
 }
 
+// Gives the staged file at path the group and rights of what it replaces
+// (null: of a new file of holder, the folder it goes into or the nearest
+// one that stands), before it is in place.
+bool GiveStagedRights(int workFd, const std::string& path, const struct stat* replaced, const struct stat& holder) {
+  CFd staged(OpenFolderBelow(workFd, kNew + FolderOf(path), false));
+  CFd file(staged.ok() ? OpenPlainFileAt(staged.get(), LeafOf(path).c_str(), false) : -1);
+  return file.ok() && GiveReplacedRights(file.get(), replaced, holder);
+}
+
 // The records of a switch of the kept files: the folders it must make, then
-// each file with whether it replaces one. A replaced file's mode goes to its
-// successor. False when an entry cannot go in: a link or a file where it
-// needs a folder, or a folder where it goes; errno then says which, and
-// refused names it.
+// each file with whether it replaces one. Each staged file takes the group
+// and rights of what it replaces, however it was staged. False when an
+// entry cannot go in: a link or a file where it needs a folder, or a folder
+// where it goes; errno then says which, and refused names it.
 bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, const std::vector<std::string>& retired,
           std::vector<SWITCH_RECORD>& records, std::string& refused) {
   std::vector<SWITCH_RECORD> files;
+  struct stat target {};
+  if (::fstat(targetFd, &target) != 0) return false;
   for (const std::string& path : kept) {
     const std::string folder = FolderOf(path);
     bool missing = false;
-    struct stat st {};
+    struct stat st {}, holder = target;
     for (size_t end = 0; !folder.empty() && end != std::string::npos;) {
       end = folder.find('/', end + 1);
       const std::string walked = folder.substr(0, end);
@@ -424,19 +435,17 @@ bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, const 
         missing = true;
       }
       if (!missing && !S_ISDIR(st.st_mode)) return Refused(S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR, walked, refused);
+      if (!missing) holder = st;
       const auto same = [&](const SWITCH_RECORD& r) { return r.path == walked; };
       if (missing && std::none_of(records.begin(), records.end(), same)) records.push_back({'D', walked});
     }
     if (missing || ::fstatat(targetFd, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-      if (!missing && errno != ENOENT) return false;
+      if ((!missing && errno != ENOENT) || !GiveStagedRights(workFd, path, nullptr, holder)) return false;
       files.push_back({'N', path});
       continue;
     }
     if (S_ISDIR(st.st_mode)) return Refused(EISDIR, path, refused);
-    CFd staged(OpenFolderBelow(workFd, kNew + folder, false));
-    const mode_t mode = st.st_mode & 07777;
-    if (S_ISREG(st.st_mode) && (!staged.ok() || ::fchmodat(staged.get(), LeafOf(path).c_str(), mode, 0) != 0))
-      return false;
+    if (!GiveStagedRights(workFd, path, &st, holder)) return false;
     files.push_back({'F', path});
   }
   for (const std::string& path : retired) {
@@ -542,12 +551,8 @@ bool CRestoreSwitch::Stage(const char* name, CDescriptorFile& out) {
   Drop(name);
   if (oneFolderLevel_ && !folder.empty()) MakeFolders(workFd_, kNew + folder.substr(0, folder.find('/')));
   CFd at(OpenFolderBelow(workFd_, kNew + folder, !oneFolderLevel_));
-  if (!at.ok() || !out.Adopt(CreatePrivateFile(at.get(), LeafOf(path).c_str()))) return false;
-  // What it replaces passes its group and rights on, as a save's file does.
-  struct stat replaced {}, holder {};
-  const bool replaces = ::fstatat(targetFd_, path.c_str(), &replaced, AT_SYMLINK_NOFOLLOW) == 0;
-  if (::fstatat(targetFd_, folder.empty() ? "." : folder.c_str(), &holder, 0) != 0) holder = {};
-  return GiveReplacedRights(out.Descriptor(), replaces ? &replaced : nullptr, holder);
+  // What it replaces passes its group and rights on when the switch is planned.
+  return at.ok() && out.Adopt(CreatePrivateFile(at.get(), LeafOf(path).c_str()));
 }
 
 void CRestoreSwitch::Keep(const char* name) {

@@ -47,6 +47,8 @@ public:
   // True when an entry of that name (compared without regard to case) is kept.
   bool Holds(const char* name) const;
   // Switches every kept file into the target; false with the target as it was.
+  // Each kept file, staged, moved or copied, first takes the group and rights
+  // of the file it replaces, or of a new file of its folder (GiveReplacedRights).
   bool Commit();
   // After a switch refused before it began, or taken back because a step
   // failed: the path below the target that stood in the way (errno says

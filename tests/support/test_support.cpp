@@ -88,19 +88,21 @@ int WaitForAccount(pid_t pid) {
 
 int RunAsOrdinaryUser(const std::function<int()>& body) { return WaitForAccount(StartAsAccount(65534, 65534, body)); }
 
-void ShareWithGroup(const char* path, gid_t group) {
+void GiveTree(const char* path, uid_t owner, gid_t group, mode_t folders, mode_t files) {
   namespace fs = std::filesystem;
-  const auto share = [group](const fs::path& entry) {
+  const auto give = [&](const fs::path& entry) {
     struct stat st {};
     if (lstat(entry.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return;
-    (void)!lchown(entry.c_str(), static_cast<uid_t>(-1), group);
-    chmod(entry.c_str(), S_ISDIR(st.st_mode) ? 02775 : 0660);
+    (void)!lchown(entry.c_str(), owner, group);
+    chmod(entry.c_str(), S_ISDIR(st.st_mode) ? folders : files);
   };
-  share(path);
+  give(path);
   std::error_code ec;
   if (fs::is_directory(fs::symlink_status(path, ec)))
-    for (const auto& entry : fs::recursive_directory_iterator(path, ec)) share(entry.path());
+    for (const auto& entry : fs::recursive_directory_iterator(path, ec)) give(entry.path());
 }
+
+void ShareWithGroup(const char* path, gid_t group) { GiveTree(path, static_cast<uid_t>(-1), group, 02775, 0660); }
 
 int RunWithoutFileRights(const std::function<int()>& body) {
   const pid_t child = fork();

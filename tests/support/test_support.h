@@ -41,6 +41,9 @@ constexpr uid_t kLeader = 1001, kOtherLeader = 1002, kOutsider = 1003;
 // A fresh folder below the test home (opened to every account) that the
 // first leader owns with the leaders' group, with the rights given.
 CString MakeLeadersFolder(const char* name, mode_t rights);
+// Gives path and everything below it (links left alone) to the owner
+// (-1: kept) and group, with the rights given for folders and for files.
+void GiveTree(const char* path, uid_t owner, gid_t group, mode_t folders, mode_t files);
 // A folder a group shares, as two leaders of one unit keep it on one
 // computer: it and everything below it belong to the group, folders 2775
 // (new entries take the group), files 0660.

@@ -16,6 +16,7 @@
 
 #include "platform/afx.h"
 #include "platform/whole_file.h"
+#include "tests/support/refused_rights.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -175,6 +176,57 @@ TEST(Files, AReplacedFileKeepsTheGroupAndRightsOfTheOneItReplaces) {
   EXPECT_EQ(st.st_uid, kLeader);
   EXPECT_EQ(st.st_gid, kLeaders);
   EXPECT_EQ(st.st_mode & 07777, 0660u);
+}
+
+// A file system that keeps no owners or rights (FAT through FUSE refuses
+// the change with ENOSYS, the kernel's FAT with EPERM) takes a re-made file
+// all the same; a refusal of any other kind still stops the save and keeps
+// the old file.
+TEST(Files, AFileSystemWithoutRightsTakesAReplacementAllTheSame) {
+  const CString folder = MakeTempFolder("without-rights");
+  const struct {
+    int error;
+    bool saved;
+  } refusals[] = {{ENOSYS, true}, {EPERM, true}, {EOPNOTSUPP, true}, {EIO, false}};
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.error);
+    const CString path = JoinPath(folder, "ScoutIndex.qv4");
+    ASSERT_TRUE(WriteBytes(path, "old"));
+    ASSERT_EQ(chmod(path, 0640), 0);
+    bool written = false;
+    {
+      CRefusedRights refused(refusal.error);
+      written = WriteFileAtomically(path, "new", 3);
+    }
+    EXPECT_EQ(written, refusal.saved);
+    EXPECT_EQ(ReadBytes(path), refusal.saved ? "new" : "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.GetString()), {}), 1);
+  }
+}
+
+// A file made elsewhere and renamed into a folder takes what a new file of
+// that folder has: the group and 0660 where a group shares it, else 0600.
+TEST(Files, AFileRenamedInWhereNoneStoodTakesTheFoldersRuleForNewFiles) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the shared folder is of another group";
+  const CString elsewhere = MakeTempFolder("made-elsewhere");
+  for (const mode_t rights : {mode_t{02770}, mode_t{0775}}) {
+    SCOPED_TRACE(rights);
+    const CString folder = MakeLeadersFolder("renamed-in", rights);
+    const CString made = JoinPath(elsewhere, "Expanded.qv4");
+    std::remove(made);
+    ASSERT_TRUE(WriteBytes(made, "expanded"));
+    ASSERT_EQ(chmod(made, 0644), 0);
+    struct stat holder {};
+    ASSERT_EQ(stat(folder, &holder), 0);
+    const int fd = open(made, O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_TRUE(GiveReplacedRights(fd, nullptr, holder));
+    close(fd);
+    struct stat st {};
+    ASSERT_EQ(stat(made, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, rights == 02770 ? 0660u : 0600u);
+    EXPECT_EQ(st.st_gid, rights == 02770 ? kLeaders : 0u);
+  }
 }
 
 mode_t ModeOf(const char* path) {

@@ -433,6 +433,33 @@ TEST_F(RecordFileTest, AFullDiskKeepsTheFileAndTheSession) {
   EXPECT_EQ(ReadBytes(path), "AAAAWXYZ");
 }
 
+// A write that cannot be done is told once while the command lasts, not
+// once for each record or file the command writes there; each file keeps
+// its old bytes and the session goes on.
+TEST_F(RecordFileTest, AWriteThatCannotBeDoneIsToldOncePerCommand) {
+  const CString folder = MakeTempFolder("records-unwritable");
+  const char* names[] = {"UnitInfo", "DBAccess", "Recharter"};
+  for (const char* name : names) {
+    const CString path = JoinPath(folder, CString(name) + ".qv4");
+    ASSERT_TRUE(WriteBytes(path, "ABCD"));
+    // A folder at the work file's name: the file cannot be re-made.
+    ASSERT_TRUE(CreateFolder(ReplacementTempPath(path)));
+  }
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDOK);
+  for (int pass = 0; pass < 3; ++pass)
+    for (const char* name : names) {
+      char record[4] = {'W', 'X', 'Y', 'Z'};
+      EXPECT_FALSE(DataFile(true, true, DATA_WRITE, folder, name, record, 4, 0, 0, 0));
+    }
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, kWrite);
+  EXPECT_EQ(boxes[0].first.rfind(JoinPath(folder, "UnitInfo.qv4").str(), 0), 0u);
+  for (const char* name : names) EXPECT_EQ(ReadBytes(JoinPath(folder, CString(name) + ".qv4")), "ABCD");
+  EXPECT_FALSE(DataFilesDamaged);
+}
+
 TEST_F(RecordFileTest, SingleRecordRewriteInAReadOnlyFolderWritesInPlace) {
   const CString dir = MakeTempFolder("read-only-folder");
   const CString path = JoinPath(dir, "UnitInfo.qv4");

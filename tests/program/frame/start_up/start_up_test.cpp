@@ -49,6 +49,7 @@
 #include "tests/library/services/update_check/update_server.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
 #include "tests/support/next_start.h"
+#include "tests/support/refused_rights.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -1218,20 +1219,10 @@ TEST_F(StartUpTest, TwoAccountsOfOneGroupTakeTheSharedDataInTurn) {
 // preferences below it, to the owner and group with the rights given for
 // folders and for files.
 void SetLeadersRights(uid_t owner, gid_t group, mode_t folders, mode_t files) {
-  namespace fs = std::filesystem;
-  const auto set = [&](const fs::path& entry) {
-    struct stat st {};
-    if (lstat(entry.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return;
-    (void)!lchown(entry.c_str(), owner, group);
-    chmod(entry.c_str(), S_ISDIR(st.st_mode) ? folders : files);
-  };
-  set(TestHome().GetString());
-  for (const char* name : {"Data", "config.zel", "Preferences.zel"}) {
-    const fs::path below = JoinPath(TestHome(), name).GetString();
-    set(below);
-    if (fs::is_directory(below))
-      for (const auto& entry : fs::recursive_directory_iterator(below)) set(entry.path());
-  }
+  (void)!lchown(TestHome(), owner, group);
+  chmod(TestHome(), folders);
+  for (const char* name : {"Data", "config.zel", "Preferences.zel"})
+    GiveTree(JoinPath(TestHome(), name), owner, group, folders, files);
 }
 
 // Whatever rights the leaders' folders give and whatever stands at the lock
@@ -1382,6 +1373,33 @@ TEST_F(LeadersStart, AFirstStartInAFolderTheLeadersShareMakesASetTheyAllUse) {
   EXPECT_EQ(OpensAsLeader(kOtherLeader), 0);
   (void)!chown(TestHome(), home.st_uid, home.st_gid);
   chmod(TestHome(), home.st_mode & 07777);
+}
+
+// A disk whose file system keeps no owners or rights (FAT through FUSE
+// refuses every change of them): a first start makes the whole set without
+// a word, and an edit is saved at the close, in a home whose rule for new
+// files would ask for the group's rights too.
+TEST_F(StartUpTest, AFileSystemWithoutRightsTakesTheFirstStartAndAnEditAllTheSame) {
+  UsePassword(DefaultAdministratorPassword());
+  struct stat home {};
+  ASSERT_EQ(stat(TestHome(), &home), 0);
+  ASSERT_EQ(chmod(TestHome(), 02775), 0);
+  {
+    CRefusedRights refused(ENOSYS);
+    ExpectANewEmptySet();
+    ClearMessageBoxes();
+    ExpectLoadingWindow();
+    RunProgram([&](CHeadlessUser& user) {
+      EXPECT_FALSE(DataFilesDamaged);
+      std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", "789");
+      user.Close();
+    });
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  }
+  chmod(TestHome(), home.st_mode & 07777);
+  EXPECT_EQ(NextStartDamage(), CString());
+  ASSERT_TRUE(UnitInfo.Read(DataFolder()));
+  EXPECT_STREQ(UnitInfo.UnitNumber, "789");
 }
 
 // Folders the leaders' group may write but without the setgid bit: a start
