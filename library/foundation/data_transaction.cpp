@@ -302,7 +302,10 @@ bool WriteJournal(const CString& folder, const std::string& bytes) {
   const std::string work = std::string(kJournalName) + ".new";
   ::unlinkat(folderFd, work.c_str(), 0);
   const int fd = CreatePrivateFile(folderFd, work.c_str());
-  const bool renamed = fd >= 0 && DiskStep("write journal") && WriteFully(fd, bytes.data(), bytes.size(), 0) &&
+  // Another leader's start sharing the folder must be able to finish it.
+  struct stat holder {};
+  const bool shared = fd >= 0 && ::fstat(folderFd, &holder) == 0 && GiveReplacedRights(fd, nullptr, holder);
+  const bool renamed = shared && DiskStep("write journal") && WriteFully(fd, bytes.data(), bytes.size(), 0) &&
                        DiskStep("sync journal") && ::fdatasync(fd) == 0 && DiskStep("rename journal") &&
                        ::renameat(folderFd, work.c_str(), folderFd, kJournalName) == 0;
   // A journal whose name may not last must not be replayed either.

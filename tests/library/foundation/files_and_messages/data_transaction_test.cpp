@@ -294,6 +294,24 @@ TEST_F(DataTransactionTest, AFileThisAccountMayNotWriteFailsNoStart) {
   ASSERT_EQ(chown(Path("UnitInfo"), 0, 0), 0);
 }
 
+// A save killed once its journal is in place, in a folder the leaders'
+// group shares: the other leader's start completes it.
+TEST_F(DataTransactionTest, AJournalInAFolderAGroupSharesIsFinishedByAnotherLeader) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the save is another account's";
+  const std::vector<std::string> steps = sabotage::Steps([] { return Save(); });
+  const int firstApply = static_cast<int>(std::find(steps.begin(), steps.end(), "apply") - steps.begin());
+  folder = MakeLeadersFolder("shared-transaction", 02770);
+  std::strcpy(FileDir[1], folder);
+  WriteOld();
+  ShareWithGroup(folder, kLeaders);
+  ASSERT_TRUE(sabotage::KilledAt(firstApply + 1, 0, [] { Save(); }));
+  ASSERT_TRUE(JournalLeft());
+  const pid_t other = StartAsMember(kOtherLeader, kLeaders, [this] {
+    return FinishDataJournal(folder) && !JournalLeft() && State() == NewState() ? 0 : 1;
+  });
+  EXPECT_EQ(WaitForAccount(other), 0);
+}
+
 // A journal damaged at any byte, or cut short, is dropped: the old state.
 TEST_F(DataTransactionTest, ADamagedJournalIsDroppedAtStartUp) {
   const std::vector<std::string> steps = sabotage::Steps([] { return Save(); });
