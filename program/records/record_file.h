@@ -65,6 +65,8 @@ class CLeadingFields {
     reader_.ExpectReads(std::move(reads));
   }
   const Data* operator->() const { return record_.get(); }
+  Data* operator->() { return record_.get(); }
+  Data& operator*() { return *record_; }
 
  private:
   CRecordReader reader_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@
 #include "program/records/adult_data.h"
 #include "program/records/data_checks.h"
 #include "program/records/data_sets.h"
+#include "program/records/index_rebuild.h"
+#include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
+#include "program/records/record_catalogue.h"
 #include "program/records/record_file.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
@@ -49,6 +53,41 @@ class ChainTest : public ConversionTest {
     ReadOpenSet();
     EXPECT_FALSE(DataFilesDamaged);
     EXPECT_EQ(Boxes(), told);
+  }
+
+  // Quorvane's starts on a converted set, each as the program runs one: the
+  // start's check and reads (OpenConverted), the member indexes rebuilt and
+  // refreshed from the records as the start's passes do, what opened looked
+  // at (opened), then the exit's save. The next start's check must then find
+  // nothing either.
+  static void StartAndExit(int starts, int set, const CString& folder, const std::function<void()>& opened) {
+    for (int start = 1; start <= starts; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      ASSERT_NO_FATAL_FAILURE(OpenConverted(set, folder));
+      RebuildScoutIndex(false, nullptr);
+      RebuildAdultIndex(nullptr);
+      RefreshMBCIndex(nullptr, DerivedWrite::OnlyIfChanged);
+      RefreshPOCIndex(nullptr, DerivedWrite::OnlyIfChanged);
+      opened();
+      SaveAllDataFiles();
+      EXPECT_FALSE(DataFilesDamaged);
+      EXPECT_EQ(NextStartDamage(folder, set), CString());
+    }
+  }
+
+  // The listed members of an index by their names ("Last First"), in its order.
+  template <class Index>
+  static std::string ListedNames(const Index& index) {
+    std::string names;
+    for (int p = 1; p <= index.Count; ++p) {
+      const int slot = index.Order[p];
+      names += (p > 1 ? ", " : "") + std::string(FieldText(index.LastName[slot]).GetString()) + " " +
+               FieldText(index.FirstName[slot]).GetString();
+    }
+    return names;
+  }
+  static std::string RecordName(const FULL_NAME& name) {
+    return std::string(FieldText(name.Last).GetString()) + " " + FieldText(name.First).GetString();
   }
 
   // What the start tells of a set holding one scout and one adult without a

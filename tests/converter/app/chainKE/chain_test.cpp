@@ -21,6 +21,8 @@
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
+#include "program/records/mbc_data.h"
+#include "program/records/poc_data.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "tests/converter/app/chain_checks.h"
@@ -411,6 +413,39 @@ TEST_F(ChainKETest, AScoutAndAnAdultWithoutANameAreKept) {
   EXPECT_EQ(FieldText(AdultData.BirthDate), "19700203");
   ExpectNoHoles(NewDataFolder, 1);
   ExpectOpens(2, ArchiveFolder(1), "A");
+}
+
+// The edition kept the names of members in their indexes, not always in
+// their records (the sets here list their adults, counselor and contact so,
+// and one scout too): each converted record holds the name, and three
+// starts, each saving at its exit, open the set with every member named.
+TEST_F(ChainKETest, MembersNamedInTheirIndexesOnlyKeepTheirNamesThroughThreeStarts) {
+  CKeepDerivedKeys fewerDerivations;
+  constexpr int kScout = 1;
+  WriteSets([](CFixture05& f) {
+    f.SetText("ScoutData", kScout, "Name.Last", "");
+    f.SetText("ScoutData", kScout, "Name.First", "");
+  });
+  Run(false);
+  EXPECT_EQ(Boxes(), ConvertedBoxes(1));
+  EXPECT_EQ(Status(), "0");
+
+  StartAndExit(3, 1, NewDataFolder, [] {
+    EXPECT_EQ(ListedNames(ScoutIndex), "Baker Al, Baker Ann, Evans Eve");
+    EXPECT_EQ(ListedNames(AdultIndex), "Young Yan, Zorn Zoe");
+    EXPECT_EQ(ListedNames(MBCIndex), "Mills Mo");
+    EXPECT_EQ(ListedNames(POCIndex), "Parks Pat");
+    ASSERT_TRUE(ScoutData.Read(kScout));
+    EXPECT_EQ(RecordName(ScoutData.Name), "Baker Ann");
+    ASSERT_TRUE(AdultData.Read(0, CString(), false));
+    EXPECT_EQ(RecordName(AdultData.Name), "Young Yan");
+    ASSERT_TRUE(AdultData.Read(1, CString(), false));
+    EXPECT_EQ(RecordName(AdultData.Name), "Zorn Zoe");
+    ASSERT_TRUE(MBCData.Read(0, CString(), false));
+    EXPECT_EQ(RecordName(MBCData.Name), "Mills Mo");
+    ASSERT_TRUE(POCData.Read(0));
+    EXPECT_EQ(RecordName(POCData.Name), "Parks Pat");
+  });
 }
 
 }  // namespace
