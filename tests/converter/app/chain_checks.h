@@ -58,12 +58,15 @@ class ChainTest : public ConversionTest {
   // Quorvane's starts on a converted set, each as the program runs one: the
   // start's check and reads (OpenConverted), the member indexes rebuilt and
   // refreshed from the records as the start's passes do, what opened looked
-  // at (opened), then the exit's save. The next start's check must then find
-  // nothing either.
-  static void StartAndExit(int starts, int set, const CString& folder, const std::function<void()>& opened) {
+  // at (opened), then the exit's save. Each start tells only the boxes told;
+  // the next start's check must then find nothing either.
+  static void StartAndExit(int starts, int set, const CString& folder, const std::function<void()>& opened,
+                           const Strings& told = {}) {
     for (int start = 1; start <= starts; ++start) {
       SCOPED_TRACE("start " + std::to_string(start));
-      ASSERT_NO_FATAL_FAILURE(OpenConverted(set, folder));
+      ClearMessageBoxes();
+      for (size_t box = 0; box < told.size(); ++box) QueueMessageBoxAnswer(IDOK);
+      ASSERT_NO_FATAL_FAILURE(OpenConverted(set, folder, told));
       RebuildScoutIndex(false, nullptr);
       RebuildAdultIndex(nullptr);
       RefreshMBCIndex(nullptr, DerivedWrite::OnlyIfChanged);
@@ -90,11 +93,13 @@ class ChainTest : public ConversionTest {
     return std::string(FieldText(name.Last).GetString()) + " " + FieldText(name.First).GetString();
   }
 
+  // The box a start shows for a set holding members without a name.
+  static inline const Strings kToldUnnamed = {"Member Without a Name: These members are listed without a name:"};
+
   // What the start tells of a set holding one scout and one adult without a
   // name, opened as set from folder.
   static void ExpectOpensTellingUnnamed(int set, const CString& folder, int scout, int adult) {
-    ASSERT_NO_FATAL_FAILURE(
-        OpenConverted(set, folder, {"Member Without a Name: These members are listed without a name:"}));
+    ASSERT_NO_FATAL_FAILURE(OpenConverted(set, folder, kToldUnnamed));
     ASSERT_EQ(MessageBoxPairs().size(), 1u);
     const std::string listed = "\n    a scout (record " + std::to_string(scout) + ")\n    an adult (record " +
                                std::to_string(adult) + ")\n\n";

@@ -413,6 +413,11 @@ TEST_F(ChainKETest, AScoutAndAnAdultWithoutANameAreKept) {
   EXPECT_EQ(FieldText(AdultData.BirthDate), "19700203");
   ExpectNoHoles(NewDataFolder, 1);
   ExpectOpens(2, ArchiveFolder(1), "A");
+  // Neither start nor exit takes them for free places: each start tells of them.
+  StartAndExit(3, 1, NewDataFolder, [] {
+    EXPECT_EQ(ScoutIndex.Count, 3);
+    EXPECT_EQ(AdultIndex.Count, 2);
+  }, kToldUnnamed);
 }
 
 // The edition kept the names of members in their indexes, not always in
