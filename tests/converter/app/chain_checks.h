@@ -15,6 +15,8 @@
 #include "program/records/adult_data.h"
 #include "program/records/data_checks.h"
 #include "program/records/data_sets.h"
+#include "program/records/mbc_data.h"
+#include "program/records/poc_data.h"
 #include "program/records/index_rebuild.h"
 #include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
@@ -91,6 +93,31 @@ class ChainTest : public ConversionTest {
   }
   static std::string RecordName(const FULL_NAME& name) {
     return std::string(FieldText(name.Last).GetString()) + " " + FieldText(name.First).GetString();
+  }
+  // Every listed member's record holds the names his index lists him by.
+  template <class Index>
+  static void ExpectRecordsNamedAsListed(const Index& index, const std::function<std::string(int slot)>& recorded) {
+    for (int p = 1; p <= index.Count; ++p) {
+      const int slot = index.Order[p];
+      EXPECT_EQ(recorded(slot), std::string(FieldText(index.LastName[slot]).GetString()) + " " +
+                                    FieldText(index.FirstName[slot]).GetString())
+          << "record " << slot;
+    }
+  }
+  // The four indexes list these members (as ListedNames gives them), each
+  // named in his record as in his index.
+  static void ExpectNamedMembers(const std::string& scouts, const std::string& adults, const std::string& counselors,
+                                 const std::string& contacts) {
+    EXPECT_EQ(ListedNames(ScoutIndex), scouts);
+    EXPECT_EQ(ListedNames(AdultIndex), adults);
+    EXPECT_EQ(ListedNames(MBCIndex), counselors);
+    EXPECT_EQ(ListedNames(POCIndex), contacts);
+    ExpectRecordsNamedAsListed(ScoutIndex, [](int s) { return ScoutData.Read(s) ? RecordName(ScoutData.Name) : ""; });
+    ExpectRecordsNamedAsListed(
+        AdultIndex, [](int s) { return AdultData.Read(s, CString(), false) ? RecordName(AdultData.Name) : ""; });
+    ExpectRecordsNamedAsListed(
+        MBCIndex, [](int s) { return MBCData.Read(s, CString(), false) ? RecordName(MBCData.Name) : ""; });
+    ExpectRecordsNamedAsListed(POCIndex, [](int s) { return POCData.Read(s) ? RecordName(POCData.Name) : ""; });
   }
 
   // The box a start shows for a set holding members without a name.

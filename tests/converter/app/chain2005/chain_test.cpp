@@ -133,18 +133,8 @@ TEST_F(Chain2005Test, MembersNamedInTheirIndexesOnlyKeepTheirNamesThroughThreeSt
   EXPECT_EQ(Status(), "0");
 
   StartAndExit(3, 1, NewDataFolder, [] {
-    EXPECT_EQ(ListedNames(ScoutIndex), "Baker Al, Baker Ann, Cole Dan, Evans Eve");
-    EXPECT_EQ(ListedNames(AdultIndex), "Baker Bob, Cole Cy, Young Yan");
-    EXPECT_EQ(ListedNames(MBCIndex), "Mills Mo");
-    EXPECT_EQ(ListedNames(POCIndex), "Parks Pat");
-    ASSERT_TRUE(ScoutData.Read(kScout));
-    EXPECT_EQ(RecordName(ScoutData.Name), "Baker Ann");
-    ASSERT_TRUE(AdultData.Read(kAdult, CString(), false));
-    EXPECT_EQ(RecordName(AdultData.Name), "Young Yan");
-    ASSERT_TRUE(MBCData.Read(0, CString(), false));
-    EXPECT_EQ(RecordName(MBCData.Name), "Mills Mo");
-    ASSERT_TRUE(POCData.Read(0));
-    EXPECT_EQ(RecordName(POCData.Name), "Parks Pat");
+    ExpectNamedMembers("Baker Al, Baker Ann, Cole Dan, Evans Eve", "Baker Bob, Cole Cy, Young Yan", "Mills Mo",
+                       "Parks Pat");
   });
 }
 

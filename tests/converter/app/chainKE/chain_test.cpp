@@ -436,20 +436,7 @@ TEST_F(ChainKETest, MembersNamedInTheirIndexesOnlyKeepTheirNamesThroughThreeStar
   EXPECT_EQ(Status(), "0");
 
   StartAndExit(3, 1, NewDataFolder, [] {
-    EXPECT_EQ(ListedNames(ScoutIndex), "Baker Al, Baker Ann, Evans Eve");
-    EXPECT_EQ(ListedNames(AdultIndex), "Young Yan, Zorn Zoe");
-    EXPECT_EQ(ListedNames(MBCIndex), "Mills Mo");
-    EXPECT_EQ(ListedNames(POCIndex), "Parks Pat");
-    ASSERT_TRUE(ScoutData.Read(kScout));
-    EXPECT_EQ(RecordName(ScoutData.Name), "Baker Ann");
-    ASSERT_TRUE(AdultData.Read(0, CString(), false));
-    EXPECT_EQ(RecordName(AdultData.Name), "Young Yan");
-    ASSERT_TRUE(AdultData.Read(1, CString(), false));
-    EXPECT_EQ(RecordName(AdultData.Name), "Zorn Zoe");
-    ASSERT_TRUE(MBCData.Read(0, CString(), false));
-    EXPECT_EQ(RecordName(MBCData.Name), "Mills Mo");
-    ASSERT_TRUE(POCData.Read(0));
-    EXPECT_EQ(RecordName(POCData.Name), "Parks Pat");
+    ExpectNamedMembers("Baker Al, Baker Ann, Evans Eve", "Young Yan, Zorn Zoe", "Mills Mo", "Parks Pat");
   });
 }
 
