@@ -166,10 +166,11 @@ bool ConvertContactArea05(const CString& folder, Index05& oldIndex, Index& index
   UseIndexes05(area, oldIndex, index, folder);
   area.ReadMember = [&folder, &old](int r) { return old.Read(r, folder); };
   area.ResetMember = [&data] { data.Reset(); };
-  area.FillMember = [&old, &data, &rules](int) {
+  area.FillMember = [&old, &data, &index, &rules](int r) {
     ApplyMoves(static_cast<Layout&>(data), static_cast<const Layout05&>(old), rules);
     CopyName05(&data.Name, old.Name);
     SplitEmails(data.Email1, FieldText(old.Email));
+    TakeListedName(index, r, data);
   };
   area.WriteMember = [&data](int r) { return data.Write(r); };
   CSeenRecords05 seen;
@@ -191,8 +192,9 @@ bool ConvertAdults05(const CString& folder) {
     AdultOA.Reset(true);
     AdultMOS.Reset(true);
   };
-  area.FillMember = [](int) {
+  area.FillMember = [](int r) {
     FillAdult(AdultData05, AdultData);
+    TakeListedName(AdultIndex, r, AdultData);
     FillFund05(AdultFund, AdultFund05);
     FillOA05(AdultOA, AdultOA05);
     FillMOS05(AdultMOS, AdultMOS05);

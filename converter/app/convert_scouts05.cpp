@@ -53,9 +53,10 @@ bool ConvertScouts05(const CString& folder) {
   CSeenRecords05 families;
   area.ReadMember = [&folder](int r) { return ReadScout05(r, folder); };
   area.ResetMember = ResetScout05;
-  area.FillMember = [&families](int) {
+  area.FillMember = [&families](int r) {
     families.Mark(ScoutData05.FamilyRecord);
     FillScout05(ScoutData05.FamilyRecord != -1);
+    TakeListedName(ScoutIndex, r, ScoutData);
   };
   area.WriteMember = WriteScout05;
   area.WriteFiller = WriteScoutFiller05;

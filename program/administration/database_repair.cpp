@@ -346,6 +346,8 @@ void CDatabaseRepair::RepairMembers(Index& index, Record& data, int capacity, co
     for (int p = 1; p <= std::clamp(static_cast<int>(index.Count), 0, capacity); ++p)
       if (index.ValidSlot(index.Order[p])) listed[static_cast<size_t>(index.Order[p])] = true;
   }
+  // The names the index lists its members by, for records that have none.
+  const auto listedNames = std::make_unique<Index>(index);
   index.Reset();
   index.Write();
 
@@ -362,6 +364,7 @@ void CDatabaseRepair::RepairMembers(Index& index, Record& data, int capacity, co
   for (int i = 0; i < n; ++i) {
     const bool unreadable = !ReadMember(data, i) || NameDamaged(data.Name);
     damaged = damaged || unreadable;
+    if (!unreadable && listed[static_cast<size_t>(i)] && TakeListedName(*listedNames, i, data)) data.Write(i);
     const bool unnamed = !unreadable && NoMember(data) && listed[static_cast<size_t>(i)] && KeptUnnamed(data);
     if (unreadable || (NoMember(data) && !unnamed)) {
       data.Reset();

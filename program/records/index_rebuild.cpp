@@ -142,6 +142,7 @@ void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* progress) {
     if (!complete) continue;
     // Reading the advancement may tell the user of an award, naming the
     // scout from the index.
+    TakeListedName(index, s, ScoutData);
     CopyNames(index, s, ScoutData.Name, lists, p);
     complete = Advancement.Read(s) && lodges.Read(s);
     if (!complete) continue;
@@ -187,6 +188,7 @@ void RebuildAdultIndex(CProgressBar* progress) {
     complete = s >= 0 && adult.Read(s) && lodges.Read(s);
     if (!complete) continue;
     photos.Note(s, adult->PhotoNumber);
+    TakeListedName(index, s, *adult);
     CopyNames(index, s, adult->Name, lists, p);
     index.LeaderReports[s] = adult->LeaderReports;
     lodges.CopyTo(index, s);
@@ -209,6 +211,7 @@ void RefreshMBCIndex(CProgressBar* progress, DerivedWrite write) {
   for (int p = 1; p <= index.Listed(); ++p) {
     const int s = ListedSlot(index, p);
     if (s < 0 || !counselor.Read(s)) break;
+    TakeListedName(index, s, *counselor);
     CopyText(index.LastName[s], counselor->Name.Last);
     CopyText(index.FirstName[s], counselor->Name.First);
     index.Active[s] = counselor->Active;
@@ -229,6 +232,7 @@ void RefreshPOCIndex(CProgressBar* progress, DerivedWrite write) {
   for (int p = 1; p <= index.Listed(); ++p) {
     const int s = ListedSlot(index, p);
     if (s < 0 || !contact.Read(s)) break;
+    TakeListedName(index, s, *contact);
     CopyText(index.LastName[s], contact->Name.Last);
     CopyText(index.FirstName[s], contact->Name.First);
     CopyText(index.Title[s], contact->Name.Title);

@@ -1,11 +1,16 @@
 #include "program/records/member_indexes.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "program/records/adult_data.h"
+#include "program/records/mbc_data.h"
+#include "program/records/poc_data.h"
 #include "program/records/protected_fields.h"
 #include "program/records/record_text.h"
+#include "program/records/scout_data.h"
 
 CScoutIndex ScoutIndex{ZeroStorage};
 CAdultIndex AdultIndex{ZeroStorage};
@@ -340,4 +345,67 @@ std::vector<bool> CParentIndex::InUseFlags() const {
   for (int record = 0; record < FAMILY_RECORDS; ++record)
     inUse[static_cast<size_t>(record)] = InUse[record] != 0;
   return inUse;
+}
+
+// --- Names kept in the index only
+
+namespace {
+
+// The index keeps each name field as wide as the record does.
+template <size_t N>
+void FillEmpty(char (&field)[N], const char (&listed)[N]) {
+  if (!field[0])
+    CopyText(field, listed);
+}
+
+template <class Index>
+bool IndexSlot(const Index& index, int slot) {
+  return slot >= 0 && slot < static_cast<int>(std::size(index.LastName));
+}
+
+// Scouts, adults and counselors: the names the index keeps of the person.
+template <class Index>
+bool TakePersonName(const Index& index, int slot, FULL_NAME& name) {
+  if (!IndexSlot(index, slot) || !Nameless(name.Last, name.First) ||
+      Nameless(index.LastName[slot], index.FirstName[slot]))
+    return false;
+  FillEmpty(name.Last, index.LastName[slot]);
+  FillEmpty(name.First, index.FirstName[slot]);
+  if constexpr (requires { index.Initial; }) {
+    FillEmpty(name.Initial, index.Initial[slot]);
+    FillEmpty(name.Suffix, index.Suffix[slot]);
+  }
+  return true;
+}
+
+bool ListedByOrganization(int32_t flag, const char* organization) { return flag == 1 && organization[0]; }
+
+}  // namespace
+
+bool TakeListedName(const SCOUT_INDEX& index, int slot, SCOUT_DATA& scout) {
+  return TakePersonName(index, slot, scout.Name);
+}
+bool TakeListedName(const ADULT_INDEX& index, int slot, ADULT_DATA& adult) {
+  return TakePersonName(index, slot, adult.Name);
+}
+bool TakeListedName(const MBC_INDEX& index, int slot, MBC_DATA& counselor) {
+  return TakePersonName(index, slot, counselor.Name);
+}
+
+bool TakeListedName(const POC_INDEX& index, int slot, POC_DATA& contact) {
+  FULL_NAME& name = contact.Name;
+  if (!IndexSlot(index, slot) || ListedByOrganization(contact.ListByOrganization, contact.Organization) ||
+      !Nameless(name.Last, name.First))
+    return false;
+  const bool byOrganization = ListedByOrganization(index.ByOrganization[slot], index.Organization[slot]);
+  if (!byOrganization && Nameless(index.LastName[slot], index.FirstName[slot]))
+    return false;
+  FillEmpty(name.Last, index.LastName[slot]);
+  FillEmpty(name.First, index.FirstName[slot]);
+  FillEmpty(name.Initial, index.Initial[slot]);
+  FillEmpty(name.Title, index.Title[slot]);
+  FillEmpty(contact.Organization, index.Organization[slot]);
+  if (byOrganization)
+    contact.ListByOrganization = 1;
+  return true;
 }

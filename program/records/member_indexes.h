@@ -230,6 +230,22 @@ class CParentIndex : public PARENT_INDEX, public COneRecordFile<CParentIndex, Da
 };
 static_assert(std::is_standard_layout_v<CParentIndex> && sizeof(CParentIndex) == sizeof(PARENT_INDEX));
 
+struct SCOUT_DATA;
+struct ADULT_DATA;
+struct MBC_DATA;
+struct POC_DATA;
+
+// A listed member whose record has no name (neither a last nor a first name;
+// a contact, nor the organization he is listed by) while his index lists him
+// by one, as earlier editions left members that kept their names in the index
+// only: each name field his record leaves empty takes the index's, so a
+// rebuild of the index from the record keeps him named. True when the record
+// took the names; the caller writes it where it keeps them.
+bool TakeListedName(const SCOUT_INDEX& index, int slot, SCOUT_DATA& scout);
+bool TakeListedName(const ADULT_INDEX& index, int slot, ADULT_DATA& adult);
+bool TakeListedName(const MBC_INDEX& index, int slot, MBC_DATA& counselor);
+bool TakeListedName(const POC_INDEX& index, int slot, POC_DATA& contact);
+
 extern CScoutIndex ScoutIndex;
 extern CAdultIndex AdultIndex;
 extern CPOCIndex POCIndex;

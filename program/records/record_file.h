@@ -65,6 +65,8 @@ class CLeadingFields {
     reader_.ExpectReads(std::move(reads));
   }
   const Data* operator->() const { return record_.get(); }
+  // The record as read, for a pass that fills in what it takes from elsewhere.
+  Data& operator*() { return *record_; }
 
  private:
   CRecordReader reader_;

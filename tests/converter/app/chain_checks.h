@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,7 +15,12 @@
 #include "program/records/adult_data.h"
 #include "program/records/data_checks.h"
 #include "program/records/data_sets.h"
+#include "program/records/mbc_data.h"
+#include "program/records/poc_data.h"
+#include "program/records/index_rebuild.h"
+#include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
+#include "program/records/record_catalogue.h"
 #include "program/records/record_file.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
@@ -51,11 +57,76 @@ class ChainTest : public ConversionTest {
     EXPECT_EQ(Boxes(), told);
   }
 
+  // Quorvane's starts on a converted set, each as the program runs one: the
+  // start's check and reads (OpenConverted), the member indexes rebuilt and
+  // refreshed from the records as the start's passes do, what opened looked
+  // at (opened), then the exit's save. Each start tells only the boxes told;
+  // the next start's check must then find nothing either.
+  static void StartAndExit(int starts, int set, const CString& folder, const std::function<void()>& opened,
+                           const Strings& told = {}) {
+    for (int start = 1; start <= starts; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      ClearMessageBoxes();
+      for (size_t box = 0; box < told.size(); ++box) QueueMessageBoxAnswer(IDOK);
+      ASSERT_NO_FATAL_FAILURE(OpenConverted(set, folder, told));
+      RebuildScoutIndex(false, nullptr);
+      RebuildAdultIndex(nullptr);
+      RefreshMBCIndex(nullptr, DerivedWrite::OnlyIfChanged);
+      RefreshPOCIndex(nullptr, DerivedWrite::OnlyIfChanged);
+      opened();
+      SaveAllDataFiles();
+      EXPECT_FALSE(DataFilesDamaged);
+      EXPECT_EQ(NextStartDamage(folder, set), CString());
+    }
+  }
+
+  // The listed members of an index by their names ("Last First"), in its order.
+  template <class Index>
+  static std::string ListedNames(const Index& index) {
+    std::string names;
+    for (int p = 1; p <= index.Count; ++p) {
+      const int slot = index.Order[p];
+      names += (p > 1 ? ", " : "") + std::string(FieldText(index.LastName[slot]).GetString()) + " " +
+               FieldText(index.FirstName[slot]).GetString();
+    }
+    return names;
+  }
+  static std::string RecordName(const FULL_NAME& name) {
+    return std::string(FieldText(name.Last).GetString()) + " " + FieldText(name.First).GetString();
+  }
+  // Every listed member's record holds the names his index lists him by.
+  template <class Index>
+  static void ExpectRecordsNamedAsListed(const Index& index, const std::function<std::string(int slot)>& recorded) {
+    for (int p = 1; p <= index.Count; ++p) {
+      const int slot = index.Order[p];
+      EXPECT_EQ(recorded(slot), std::string(FieldText(index.LastName[slot]).GetString()) + " " +
+                                    FieldText(index.FirstName[slot]).GetString())
+          << "record " << slot;
+    }
+  }
+  // The four indexes list these members (as ListedNames gives them), each
+  // named in his record as in his index.
+  static void ExpectNamedMembers(const std::string& scouts, const std::string& adults, const std::string& counselors,
+                                 const std::string& contacts) {
+    EXPECT_EQ(ListedNames(ScoutIndex), scouts);
+    EXPECT_EQ(ListedNames(AdultIndex), adults);
+    EXPECT_EQ(ListedNames(MBCIndex), counselors);
+    EXPECT_EQ(ListedNames(POCIndex), contacts);
+    ExpectRecordsNamedAsListed(ScoutIndex, [](int s) { return ScoutData.Read(s) ? RecordName(ScoutData.Name) : ""; });
+    ExpectRecordsNamedAsListed(
+        AdultIndex, [](int s) { return AdultData.Read(s, CString(), false) ? RecordName(AdultData.Name) : ""; });
+    ExpectRecordsNamedAsListed(
+        MBCIndex, [](int s) { return MBCData.Read(s, CString(), false) ? RecordName(MBCData.Name) : ""; });
+    ExpectRecordsNamedAsListed(POCIndex, [](int s) { return POCData.Read(s) ? RecordName(POCData.Name) : ""; });
+  }
+
+  // The box a start shows for a set holding members without a name.
+  static inline const Strings kToldUnnamed = {"Member Without a Name: These members are listed without a name:"};
+
   // What the start tells of a set holding one scout and one adult without a
   // name, opened as set from folder.
   static void ExpectOpensTellingUnnamed(int set, const CString& folder, int scout, int adult) {
-    ASSERT_NO_FATAL_FAILURE(
-        OpenConverted(set, folder, {"Member Without a Name: These members are listed without a name:"}));
+    ASSERT_NO_FATAL_FAILURE(OpenConverted(set, folder, kToldUnnamed));
     ASSERT_EQ(MessageBoxPairs().size(), 1u);
     const std::string listed = "\n    a scout (record " + std::to_string(scout) + ")\n    an adult (record " +
                                std::to_string(adult) + ")\n\n";

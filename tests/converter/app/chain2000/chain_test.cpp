@@ -203,6 +203,11 @@ TEST_F(Chain2000Test, AScoutAndAnAdultWithoutANameAreKept) {
   ExpectNoHoles(NewDataFolder, 1);
   // The archives, named throughout, open as before.
   ExpectOpens(2, ArchiveFolder(1), "A1");
+  // Neither start nor exit takes them for free places: each start tells of them.
+  StartAndExit(3, 1, NewDataFolder, [] {
+    EXPECT_EQ(ScoutIndex.Count, kScouts);
+    EXPECT_EQ(AdultIndex.Count, kAdults);
+  }, kToldUnnamed);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "converter/models/edition2005/files05.h"
 #include "library/foundation/text_scrambling.h"
+#include "program/records/adult_data.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "tests/converter/app/chain2005/chain2005_fixture.h"
@@ -110,6 +112,30 @@ TEST_F(Chain2005Test, PasswordsWithAnyCharactersOpenTheConvertedSet) {
     // As a new password of this program it would be refused.
     EXPECT_FALSE(typed.SetDataAccessPassword(h.typed));
   }
+}
+
+// A scout, an adult, a counselor and a contact named in their indexes but
+// not in their records: each converted record holds the name, and three
+// starts, each saving at its exit, open the set with every member named.
+TEST_F(Chain2005Test, MembersNamedInTheirIndexesOnlyKeepTheirNamesThroughThreeStarts) {
+  CKeepDerivedKeys fewerDerivations;
+  constexpr int kScout = 0, kAdult = 2;  // Ann Baker, Yan Young
+  WriteSets([&](CFixture05& f) {
+    const std::pair<const char*, int> records[] = {{"ScoutData", kScout}, {"AdultData", kAdult}, {"MBCData", 0},
+                                                   {"POCData", 0}};
+    for (const auto& [file, record] : records) {
+      f.SetText(file, record, "Name.Last", "");
+      f.SetText(file, record, "Name.First", "");
+    }
+  });
+  Run(false);
+  EXPECT_EQ(Boxes(), ConvertedBoxes(2));
+  EXPECT_EQ(Status(), "0");
+
+  StartAndExit(3, 1, NewDataFolder, [] {
+    ExpectNamedMembers("Baker Al, Baker Ann, Cole Dan, Evans Eve", "Baker Bob, Cole Cy, Young Yan", "Mills Mo",
+                       "Parks Pat");
+  });
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
+#include "program/records/mbc_data.h"
+#include "program/records/poc_data.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "tests/converter/app/chain_checks.h"
@@ -411,6 +413,31 @@ TEST_F(ChainKETest, AScoutAndAnAdultWithoutANameAreKept) {
   EXPECT_EQ(FieldText(AdultData.BirthDate), "19700203");
   ExpectNoHoles(NewDataFolder, 1);
   ExpectOpens(2, ArchiveFolder(1), "A");
+  // Neither start nor exit takes them for free places: each start tells of them.
+  StartAndExit(3, 1, NewDataFolder, [] {
+    EXPECT_EQ(ScoutIndex.Count, 3);
+    EXPECT_EQ(AdultIndex.Count, 2);
+  }, kToldUnnamed);
+}
+
+// The edition kept the names of members in their indexes, not always in
+// their records (the sets here list their adults, counselor and contact so,
+// and one scout too): each converted record holds the name, and three
+// starts, each saving at its exit, open the set with every member named.
+TEST_F(ChainKETest, MembersNamedInTheirIndexesOnlyKeepTheirNamesThroughThreeStarts) {
+  CKeepDerivedKeys fewerDerivations;
+  constexpr int kScout = 1;
+  WriteSets([](CFixture05& f) {
+    f.SetText("ScoutData", kScout, "Name.Last", "");
+    f.SetText("ScoutData", kScout, "Name.First", "");
+  });
+  Run(false);
+  EXPECT_EQ(Boxes(), ConvertedBoxes(1));
+  EXPECT_EQ(Status(), "0");
+
+  StartAndExit(3, 1, NewDataFolder, [] {
+    ExpectNamedMembers("Baker Al, Baker Ann, Evans Eve", "Young Yan, Zorn Zoe", "Mills Mo", "Parks Pat");
+  });
 }
 
 }  // namespace

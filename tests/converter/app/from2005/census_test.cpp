@@ -130,6 +130,16 @@ const std::vector<FIELD_MOVE> kContactMoves = {
     {1456, 1616, 'i', 4},
 };
 
+// A member listed by name whose 2005 record has none (the census fills
+// no name) takes the names of his index in his current record: WriteIndex05
+// lists him as last, "F" and last.
+template <class Layout>
+void TakesListedName(std::vector<char>& expected, const std::string& last) {
+  FULL_NAME& name = reinterpret_cast<Layout*>(expected.data())->Name;
+  CopyText(name.Last, last.c_str());
+  CopyText(name.First, ("F" + last).c_str());
+}
+
 }  // namespace
 
 class From2005Census : public From2005Test {
@@ -251,6 +261,7 @@ TEST_F(From2005Census, AdultWithFundraisingArrowAndMicOSay) {
   fundCensus.Plant(fixture_.Record("ScoutFund", r, 1), fund, kFundMoves);
   oaCensus.Plant(fixture_.Record("ScoutOA", r, 1), oa, kOAMoves);
   mosCensus.Plant(fixture_.Record("ScoutMOS", r, 1), mos, kMOSMoves);
+  TakesListedName<ADULT_DATA>(adult, "Census");
   for (const char* file : {"ScoutFund", "ScoutOA", "ScoutMOS"}) fixture_.SetInt(file, r, "Kind", 1, 0, 1);
   WriteSource();
   for (auto* create : {+[] { AdultIndex.Create(); }, +[] { AdultData.Create(); }, +[] { AdultFund.Create(); },
@@ -278,6 +289,8 @@ TEST_F(From2005Census, CounselorAndContact) {
   CFieldCensus counselorCensus, contactCensus;
   counselorCensus.Plant(fixture_.Record("MBCData", 2), counselor, kCounselorMoves);
   contactCensus.Plant(fixture_.Record("POCData", 1), contact, kContactMoves);
+  TakesListedName<MBC_DATA>(counselor, "Counselor");
+  TakesListedName<POC_DATA>(contact, "Contact");
   WriteSource();
   MBCIndex.Create();
   MBCData.Create();

@@ -12,9 +12,16 @@
 #include "library/foundation/data_transaction.h"
 #include "library/foundation/file_utils.h"
 #include "program/administration/database_repair.h"
+#include "program/records/adult_data.h"
+#include "program/records/mbc_data.h"
+#include "program/records/member_indexes.h"
+#include "program/records/oa_mos_fund.h"
+#include "program/records/poc_data.h"
 #include "program/records/preferences.h"
+#include "program/records/scout_data.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/program/administration/repair/repair_fixture.h"
+#include "tests/support/next_start.h"
 
 namespace {
 
@@ -385,6 +392,46 @@ TEST_F(RepairAfterDamagedStartTest, TheFamiliesKeepTheirIdentitiesWhenTheirIndex
   ASSERT_TRUE(WriteBytes(FilePath("ParentIndex"), FileBytes("ParentIndex").substr(0, 500)));
   Repair();
   ExpectKept(before);
+}
+
+// A member whose record has no name though his index lists him by one (as
+// earlier editions left members) is kept under that name, which his record
+// takes, whatever else the record holds: a scout of a family, an adult, a
+// counselor and a contact whose records hold nothing else.
+TEST_F(DatabaseRepairTest, AMemberNamedInTheIndexOnlyKeepsHisName) {
+  constexpr int kSlot = 2;
+  PutFamilyRecord(FamilyOf(0, {kSlot}), 0);
+  Put("ScoutData", Scout("", "", 0), kSlot);
+  ASSERT_GT(ScoutIndex.Add("Quill", "Quinn", "", "", false, kSlot), 0);
+  AdultOA.Reset(true);
+  AdultMOS.Reset(true);
+  AdultFund.Reset(true);
+  ASSERT_TRUE(AdultOA.Write(kSlot) && AdultMOS.Write(kSlot) && AdultFund.Write(kSlot));
+  ASSERT_GT(AdultIndex.Add("Zorn", "Zoe", "", "", false, kSlot), 0);
+  ASSERT_GT(MBCIndex.Add("Mills", "Mo", false, kSlot), 0);
+  ASSERT_GT(POCIndex.Add("Parks", "Pat", "", "", 0, false, kSlot), 0);
+  ASSERT_TRUE(ScoutIndex.Write() && AdultIndex.Write() && MBCIndex.Write() && POCIndex.Write());
+
+  const std::vector<CString> results = Repair(nullptr, false);
+  EXPECT_TRUE(results.empty()) << (results.empty() ? "" : results[0].GetString());
+  EXPECT_EQ(NextStartDamage(), CString());
+  ASSERT_TRUE(ScoutIndex.Read() && AdultIndex.Read() && MBCIndex.Read() && POCIndex.Read());
+  EXPECT_GT(ScoutIndex.GetIndex(kSlot), 0);
+  EXPECT_STREQ(ScoutIndex.LastName[kSlot], "Quill");
+  EXPECT_GT(AdultIndex.GetIndex(kSlot), 0);
+  EXPECT_STREQ(AdultIndex.FirstName[kSlot], "Zoe");
+  EXPECT_GT(MBCIndex.GetIndex(kSlot), 0);
+  EXPECT_STREQ(MBCIndex.LastName[kSlot], "Mills");
+  EXPECT_GT(POCIndex.GetIndex(kSlot), 0);
+  EXPECT_STREQ(POCIndex.FirstName[kSlot], "Pat");
+  ASSERT_TRUE(ScoutData.Read(kSlot) && AdultData.Read(kSlot, CString(), false) &&
+              MBCData.Read(kSlot, CString(), false) && POCData.Read(kSlot));
+  EXPECT_STREQ(ScoutData.Name.Last, "Quill");
+  EXPECT_STREQ(ScoutData.Name.First, "Quinn");
+  EXPECT_STREQ(AdultData.Name.Last, "Zorn");
+  EXPECT_STREQ(MBCData.Name.First, "Mo");
+  EXPECT_STREQ(POCData.Name.Last, "Parks");
+  EXPECT_EQ(ScoutData.FamilyRecord, 0);
 }
 
 }  // namespace

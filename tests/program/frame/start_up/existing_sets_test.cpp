@@ -27,6 +27,7 @@
 #include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
 #include "tests/program/records/identity_bytes.h"
+#include "tests/support/next_start.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
@@ -122,6 +123,36 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LeadersSets, ExistingSetStart, ::testing::ValuesIn(kSets), CaseName<EXISTING_SET>);
+
+// A scout, an adult, a counselor and a contact listed by their names in
+// their indexes and by none in their records, which hold nothing else (as
+// earlier editions left members): every start opens the set with each of
+// them named, its exit saves, and the next start's check finds nothing.
+TEST_F(StartUpTest, MembersNamedInTheirIndexesOnlyOpenNamedAtEveryStart) {
+  MakeDataSet([] {
+    ASSERT_GT(ScoutIndex.Add("Avery", "Sam", "", "", false, -1), 0);
+    ASSERT_GT(AdultIndex.Add("Young", "Yan", "", "", false, -1), 0);
+    ASSERT_GT(MBCIndex.Add("Mills", "Mo", false, -1), 0);
+    ASSERT_GT(POCIndex.Add("Parks", "Pat", "", "", 0, false, -1), 0);
+    ASSERT_TRUE(ScoutIndex.Write() && AdultIndex.Write() && MBCIndex.Write() && POCIndex.Write());
+  });
+  UsePassword("chief", [] { Preferences.SembrixSettingsPrompt = 0; });
+  for (int start = 1; start <= 3; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    ClearMessageBoxes();
+    ExpectLoadingWindow();
+    RunProgram([](CHeadlessUser& user) {
+      EXPECT_FALSE(DataFilesDamaged);
+      EXPECT_STREQ(ScoutIndex.LastName[ScoutIndex.Order[1]], "Avery");
+      EXPECT_STREQ(AdultIndex.LastName[AdultIndex.Order[1]], "Young");
+      EXPECT_STREQ(MBCIndex.LastName[MBCIndex.Order[1]], "Mills");
+      EXPECT_STREQ(POCIndex.LastName[POCIndex.Order[1]], "Parks");
+      user.Close();
+    });
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+    EXPECT_EQ(NextStartDamage(), CString());
+  }
+}
 
 
 // The renaming killed after some of the files: the next start renames the

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "library/foundation/globals.h"
+#include "program/records/adult_data.h"
+#include "program/records/mbc_data.h"
 #include "program/records/member_indexes.h"
+#include "program/records/poc_data.h"
 #include "program/records/preferences.h"
 #include "program/records/scout_data.h"
 #include "tests/program/records/record_files/record_fixture.h"
@@ -502,5 +507,92 @@ TEST_F(MemberIndexTest, RandomRunsKeepOrderAndFreeSlots) {
     RunAgainstModel(MBCIndex, seed);
   }
 }
+
+// A record without a name takes the names its index lists the member by;
+// a record with one of its own, or an index without one, changes nothing.
+struct LISTED_NAME_CASE {
+  const char* What;
+  bool Taken;
+  const char* Expected;  // the record's name texts after, "last first initial suffix|title|organization"
+  bool (*Take)(std::string* after);
+};
+
+std::string NameTexts(const FULL_NAME& name, const char* organization = "") {
+  return std::string(name.Last) + " " + name.First + " " + name.Initial + " " + name.Suffix + "|" + name.Title + "|" +
+         organization;
+}
+
+const LISTED_NAME_CASE kListedNames[] = {
+    {"scout named in the index only", true, "Avery Sam Q Jr||", +[](std::string* after) {
+       ScoutIndex.Add("Avery", "Sam", "Q", "Jr", false, 4);
+       auto scout = std::make_unique<CScoutData>();
+       const bool taken = TakeListedName(ScoutIndex, 4, *scout);
+       *after = NameTexts(scout->Name);
+       return taken;
+     }},
+    {"adult with his own last name", false, "Own   ||", +[](std::string* after) {
+       AdultIndex.Add("Young", "Yan", "", "", false, 2);
+       auto adult = std::make_unique<CAdultData>();
+       CopyText(adult->Name.Last, "Own");
+       const bool taken = TakeListedName(AdultIndex, 2, *adult);
+       *after = NameTexts(adult->Name);
+       return taken;
+     }},
+    {"adult whose index holds no name either", false, "   ||", +[](std::string* after) {
+       AdultIndex.AddUnnamed(3);
+       auto adult = std::make_unique<CAdultData>();
+       const bool taken = TakeListedName(AdultIndex, 3, *adult);
+       *after = NameTexts(adult->Name);
+       return taken;
+     }},
+    {"counselor named in the index only", true, "Mills Mo  ||", +[](std::string* after) {
+       MBCIndex.Add("Mills", "Mo", false, 7);
+       auto counselor = std::make_unique<CMBCData>();
+       const bool taken = TakeListedName(MBCIndex, 7, *counselor);
+       *after = NameTexts(counselor->Name);
+       return taken;
+     }},
+    {"contact listed by his organization in the index only", true, "   ||Hardware Store", +[](std::string* after) {
+       POCIndex.Add("Hardware Store", "", "", "", 1, false, 1);
+       auto contact = std::make_unique<CPOCData>();
+       const bool taken = TakeListedName(POCIndex, 1, *contact) && contact->ListByOrganization == 1;
+       *after = NameTexts(contact->Name, contact->Organization);
+       return taken;
+     }},
+    {"contact keeping his title, named in the index only", true, "Parks Pat  |Dr|", +[](std::string* after) {
+       POCIndex.Add("Parks", "Pat", "", "Rev", 0, false, 5);
+       auto contact = std::make_unique<CPOCData>();
+       CopyText(contact->Name.Title, "Dr");
+       const bool taken = TakeListedName(POCIndex, 5, *contact) && contact->ListByOrganization == 0;
+       *after = NameTexts(contact->Name, contact->Organization);
+       return taken;
+     }},
+    {"contact listed by his own organization", false, "   ||Shop", +[](std::string* after) {
+       POCIndex.Add("Parks", "Pat", "", "", 0, false, 6);
+       auto contact = std::make_unique<CPOCData>();
+       CopyText(contact->Organization, "Shop");
+       contact->ListByOrganization = 1;
+       const bool taken = TakeListedName(POCIndex, 6, *contact);
+       *after = NameTexts(contact->Name, contact->Organization);
+       return taken;
+     }},
+};
+
+class ListedNameTest : public MemberIndexTest, public ::testing::WithParamInterface<LISTED_NAME_CASE> {};
+
+TEST_P(ListedNameTest, ARecordWithoutANameTakesTheIndexsNames) {
+  const LISTED_NAME_CASE& test = GetParam();
+  std::string after;
+  EXPECT_EQ(test.Take(&after), test.Taken);
+  EXPECT_EQ(after, test.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ListedNameTest, ::testing::ValuesIn(kListedNames),
+                         [](const ::testing::TestParamInfo<LISTED_NAME_CASE>& info) {
+                           std::string name = info.param.What;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 }  // namespace
