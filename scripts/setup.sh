@@ -21,6 +21,7 @@ packages=(
   unrtf tidy
   imagemagick
   zip unzip
+  fusefat dosfstools
 )
 
 missing=()

@@ -3,9 +3,13 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/statfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -108,6 +112,63 @@ bool CSmallDisk::Fill(int64_t leave) {
 void CSmallDisk::Empty() { ::unlink(JoinPath(m_folder, kFiller)); }
 
 int64_t CSmallDisk::Free() const { return FreeDiskSpace(m_folder); }
+
+namespace {
+
+constexpr long kFuseMagic = 0x65735546;
+
+bool FuseMountedAt(const CString& folder) {
+  struct statfs fs {};
+  return ::statfs(folder, &fs) == 0 && fs.f_type == kFuseMagic;
+}
+
+}  // namespace
+
+CFatDisk::CFatDisk(const CString& folder, int64_t bytes) : m_folder(folder) {
+  m_hint = RefusedMount();
+  if (!m_hint.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(m_folder.str(), ec);
+  m_image = std::string(MakeTempFolder("fat-disk")) + ".img";
+  if (RunProgram({"truncate", "-s", std::to_string(bytes), m_image}) != 0 ||
+      RunProgram({"mkfs.fat", m_image}) != 0) {
+    m_hint = "no FAT image can be made here (mkfs.fat from dosfstools)";
+    return;
+  }
+  const pid_t daemon = ::fork();
+  if (daemon == 0) {
+    // In the foreground, and gone with the runner: a FUSE program left
+    // behind would keep the runner's namespace and its mount alive.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, 1);
+    ::dup2(quiet, 2);
+    ::execlp("fusefat", "fusefat", "-f", "-o", "rw+", m_image.c_str(), m_folder.GetString(), nullptr);
+    ::_exit(127);
+  }
+  for (int wait = 0; daemon > 0 && wait < 200 && !FuseMountedAt(m_folder); ++wait) {
+    if (::waitpid(daemon, nullptr, WNOHANG) == daemon) break;
+    ::usleep(50 * 1000);
+  }
+  if (daemon > 0 && FuseMountedAt(m_folder)) {
+    m_daemon = daemon;
+    return;
+  }
+  if (daemon > 0) {
+    ::kill(daemon, SIGTERM);
+    ::waitpid(daemon, nullptr, 0);
+  }
+  m_hint = "fusefat cannot mount a FAT image here (it needs /dev/fuse and root)";
+}
+
+CFatDisk::~CFatDisk() {
+  if (m_daemon > 0) {
+    ::umount2(m_folder, MNT_DETACH);
+    ::kill(m_daemon, SIGTERM);
+    ::waitpid(m_daemon, nullptr, 0);
+  }
+  if (!m_image.empty()) ::unlink(m_image.c_str());
+}
 
 CReadOnlyMount::CReadOnlyMount(const CString& folder, bool ownEntryOnly) : m_folder(folder) {
   m_hint = RefusedMount();

@@ -47,6 +47,30 @@ private:
   bool m_mounted = false;
 };
 
+// A FAT disk through FUSE (fusefat over an image formatted by mkfs.fat), as
+// a leader's USB stick is met: its file system keeps no owners or rights and
+// refuses every change of them. Mounted on folder (made when missing); the
+// FUSE program ends with the runner, even a killed one. Unmounted when the
+// object goes.
+class CFatDisk {
+public:
+  CFatDisk(const CString& folder, int64_t bytes);
+  ~CFatDisk();
+  CFatDisk(const CFatDisk&) = delete;
+  CFatDisk& operator=(const CFatDisk&) = delete;
+
+  // Whether the disk is mounted; Hint() says why not.
+  bool Available() const { return m_daemon > 0; }
+  const std::string& Hint() const { return m_hint; }
+  const CString& Folder() const { return m_folder; }
+
+private:
+  CString m_folder;
+  std::string m_image;
+  std::string m_hint;
+  int m_daemon = -1;
+};
+
 // A folder mounted on itself read-only (a bind mount remounted so), as a
 // medium that cannot be written is met for real: root writes nowhere there
 // either. With ownEntryOnly its subfolders stay writable (each a writable

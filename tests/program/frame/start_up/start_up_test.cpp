@@ -50,6 +50,7 @@
 #include "tests/program/frame/start_up/start_up_fixture.h"
 #include "tests/support/next_start.h"
 #include "tests/support/refused_rights.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -1400,6 +1401,37 @@ TEST_F(StartUpTest, AFileSystemWithoutRightsTakesTheFirstStartAndAnEditAllTheSam
   EXPECT_EQ(NextStartDamage(), CString());
   ASSERT_TRUE(UnitInfo.Read(DataFolder()));
   EXPECT_STREQ(UnitInfo.UnitNumber, "789");
+}
+
+// The set on a FAT disk through FUSE, whose file system keeps no owners or
+// rights and refuses every change of them: a start and an edit saved at the
+// close without a box, and the next start finds the set whole. The set lies
+// in the disk's top folder: fusefat cannot grow a folder below it past a
+// score of entries.
+TEST_F(StartUpTest, ASetOnAFatDiskOpensAndSavesWithoutABox) {
+  const CFatDisk disk(JoinPath(TestHome(), "Stick"), 64 << 20);
+  if (!disk.Available()) GTEST_SKIP() << disk.Hint();
+  const CString data = disk.Folder();
+  ASSERT_TRUE(SetDataSetGlobals());
+  FileSet = 1;
+  CopyText(FileDir[1], data);
+  ASSERT_TRUE(CreateEmptyDataSet(data));
+  WriteConfig(data);
+  UsePassword(DefaultAdministratorPassword(), [] { Preferences.SembrixSettingsPrompt = 0; });
+  for (const char* unit : {"789", "790"}) {
+    SCOPED_TRACE(unit);
+    ClearMessageBoxes();
+    ExpectLoadingWindow();
+    RunProgram([unit](CHeadlessUser& user) {
+      EXPECT_FALSE(DataFilesDamaged);
+      std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", unit);
+      user.Close();
+    });
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+    EXPECT_EQ(NextStartDamage(data, 1), CString());
+    ASSERT_TRUE(UnitInfo.Read(data));
+    EXPECT_STREQ(UnitInfo.UnitNumber, unit);
+  }
 }
 
 // Folders the leaders' group may write but without the setgid bit: a start
