@@ -71,11 +71,12 @@ private:
   int m_daemon = -1;
 };
 
-// A folder mounted on itself read-only (a bind mount remounted so), as a
-// medium that cannot be written is met for real: root writes nowhere there
-// either. With ownEntryOnly its subfolders stay writable (each a writable
-// mount of its own), as they are when only the folder's own entry is made
-// read-only (chmod a-w on the folder alone). Unmounted when the object goes.
+// A folder, or a single file, mounted on itself read-only (a bind mount
+// remounted so), as a medium that cannot be written is met for real: root
+// writes nowhere there either. With ownEntryOnly a folder's subfolders stay
+// writable (each a writable mount of its own), as they are when only the
+// folder's own entry is made read-only (chmod a-w on the folder alone).
+// Unmounted when the object goes.
 class CReadOnlyMount {
 public:
   explicit CReadOnlyMount(const CString& folder, bool ownEntryOnly = false);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,22 @@ inline void RestoreOver(const CString& folder) {
   CRestoreRun run;
   ASSERT_TRUE(run.Begin() && RestoreActiveData(folder, true, true, nullptr, false) &&
               run.Commit([] { return OpenDatabase(false, false); }));
+}
+
+// The attendance file cut to half and the set opened by a program started
+// on it, which holds nothing of the set before it reads it: the start finds
+// the set damaged. answer answers its boxes in turn as the runner's windows
+// do: the file named, OK; whether to exit the program, No, so that the
+// leader can repair the set; what is left to do, OK.
+inline void StartOnACutAttendanceFile(const std::function<void(const std::vector<int>&)>& answer) {
+  const CString attend = JoinPath(FileDir[1], "Attend.qv4");
+  const std::string bytes = ReadBytes(attend);
+  ASSERT_TRUE(WriteBytes(attend, bytes.substr(0, bytes.size() / 2)));
+  ParentIndex.Reset();
+  ScoutIndex.Reset();
+  answer({IDOK, IDNO, IDOK});
+  OpenDatabase(false, false);
+  ASSERT_TRUE(DataFilesDamaged);
 }
 
 class HandheldSides : public HandheldUpload {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "library/foundation/data_transaction.h"
 #include "program/activities/activity_dlg.h"
 #include "program/administration/database_repair.h"
 #include "program/administration/delete_archive_member_dlg.h"
@@ -1062,18 +1063,11 @@ void WithoutTheSetsIdentities(const CString& folder) {
   }
 }
 
-// The attendance file cut to half: the start finds the set damaged, and
-// File > Repair Database mends it.
+// The start finds the set damaged, and File > Repair Database mends it.
 void RepairAfterDamagedStart() {
-  const CString attend = JoinPath(FileDir[1], "Attend.qv4");
-  const std::string bytes = ReadBytes(attend);
-  ASSERT_TRUE(WriteBytes(attend, bytes.substr(0, bytes.size() / 2)));
-  // A program started on it holds nothing of the set before it reads it.
-  ParentIndex.Reset();
-  ScoutIndex.Reset();
-  QueueMessageBoxAnswer(IDOK);
-  OpenDatabase(false, false);
-  ASSERT_TRUE(DataFilesDamaged);
+  ASSERT_NO_FATAL_FAILURE(StartOnACutAttendanceFile([](const std::vector<int>& answers) {
+    for (const int answer : answers) QueueMessageBoxAnswer(answer);
+  }));
   QueueMessageBoxAnswer(IDOK);
   ExpectReportViewer([] {});
   ASSERT_TRUE(CDatabaseRepair().RunRepair());
@@ -1084,23 +1078,30 @@ void RepairAfterDamagedStart() {
 // still hold their places (renamed, edited or not, by anyone, on any
 // computer, through any copy of the set); one deleted or replaced since is
 // passed over and named where the handheld changed him. A download from a
-// set that had no identities yet (an earlier set, its Data folder read-only)
-// is never taken for one of data replaced since: its rows go by their names.
-// A row whose name is not the one the download wrote in it is nobody's.
+// set that had no identities yet (an earlier set, its Data folder or its
+// unit file read-only) is never taken for one of data replaced since: its
+// rows go by their names. A row whose name is not the one the download wrote
+// in it is nobody's.
 TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   const CString backup = MakeTempFolder("backup-before-download"), older = MakeTempFolder("older-data");
-  // An earlier set opened with its Data folder read-only: the start gives it
-  // no identities. Unmounted, the next start gives them.
+  // An earlier set opened with its Data folder, or one file of it, read-only:
+  // the start gives it no identities, leaves no journal and takes nothing
+  // for damaged. Unmounted, the next start gives them.
   std::unique_ptr<CReadOnlyMount> readOnly;
   std::string skipped, scouts;
-  const auto earlierSetReadOnly = [&, this] {
+  const auto earlierSetStarted = [&, this](const CString& unwritable) {
     WithoutTheSetsIdentities(active);
-    readOnly = std::make_unique<CReadOnlyMount>(active);
+    readOnly = std::make_unique<CReadOnlyMount>(unwritable);
     if (!readOnly->Available()) skipped += readOnly->Hint() + "; ";
+    ClearMessageBoxes();
     ReopenAsStarted();
-    if (readOnly->Available()) ASSERT_TRUE(SetIdentity().IsEmpty());
+    if (!readOnly->Available()) return;
+    ASSERT_TRUE(SetIdentity().IsEmpty());
+    EXPECT_FALSE(FileExists(DataJournalPath(active)));
+    EXPECT_FALSE(DataFilesDamaged);
   };
+  const auto earlierSetReadOnly = [&] { earlierSetStarted(active); };
   const auto writableStart = [&, this] {
     readOnly.reset();
     ReopenAsStarted();
@@ -1210,6 +1211,13 @@ TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) 
          AddNewcomerCounselor();
        },
        3, "\nMerit badge counselor \"Adams, Pat\"", kNamesDiffer},
+      {"an earlier set whose unit file may not be written, its identities given at a later start",
+       [&, this] {
+         earlierSetStarted(Path(active, "UnitInfo.qv4"));
+         // The start gives them up without a word.
+         EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+       },
+       {}, writableStart, 4, ""},
       {"the unit's own download, Carl's row replaced by another unit's scout's", [] {},
        {"UPDATE Scouts SET Name = 'Walker, Daniel', Phone1 = '555-3001', Email = 'dan@walker.example', EmContact = "
         "'Ann Walker', EmPhone = '555-3002', Doctor = 'Dr. Walker', DocPhone = '555-3003', Allergies = 'Bees' "

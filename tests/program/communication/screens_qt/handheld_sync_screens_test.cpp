@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "library/reporting/scroll_dialog.h"
+#include "program/administration/repair_database_dlg.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/program/communication/handheld/own_changes_fixture.h"
 
@@ -96,6 +98,32 @@ class HandheldSyncScreens : public HandheldSides {
     *next = nullptr;
     return *boxes;
   }
+
+  // The boxes to come, each answered once it shows.
+  static void AnswerBoxes(const std::vector<int>& answers) {
+    if (answers.empty()) return;
+    WhenMessageBoxShows([answers](QMessageBox* box) {
+      AnswerBoxes({answers.begin() + 1, answers.end()});
+      Click(box, answers.front() == IDNO ? "No" : answers.front() == IDYES ? "Yes" : "OK");
+    });
+  }
+
+  // The start finds the set damaged and its box is answered; then File >
+  // Repair Database: Proceed, the box that says the set was damaged
+  // answered, the summary of the damage closed. The set opens again.
+  static void RepairAfterDamagedStart() {
+    ASSERT_NO_FATAL_FAILURE(StartOnACutAttendanceFile(AnswerBoxes));
+    WhenDialogShows(CRepairDatabaseDlg::IDD, [](HWND h) {
+      WhenMessageBoxShows([](QMessageBox* box) {
+        EXPECT_EQ(box->windowTitle().toStdString(), "Database Damaged");
+        WhenDialogShows(CScrollDialog::IDD, [](HWND summary) { ClickOn(summary, CScrollDialog::IDC_CLOSE); });
+        Click(box, "OK");
+      });
+      ClickOn(h, IDOK);
+    });
+    RepairDatabase();
+    ASSERT_FALSE(DataFilesDamaged);
+  }
 };
 
 // Between the handheld's Download and its Sync the set changes elsewhere:
@@ -134,6 +162,7 @@ TEST_F(HandheldSyncScreens, ChangesLoadThroughTheRealWindowsWhereverTheirMembers
          DeleteCounselor(kCounselor);
        },
        3, "Merit badge counselor \"Adams, Pat\""},
+      {"a repair after a start that found a data file damaged", [] {}, 1, RepairAfterDamagedStart, 4, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
