@@ -1102,7 +1102,7 @@ TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) 
     EXPECT_FALSE(DataFilesDamaged);
   };
   const auto earlierSetReadOnly = [&] { earlierSetStarted(active); };
-  const auto writableStart = [&, this] {
+  const auto writableStart = [&] {
     readOnly.reset();
     ReopenAsStarted();
     ASSERT_FALSE(SetIdentity().IsEmpty());
@@ -1205,7 +1205,7 @@ TEST_F(HandheldOwnChanges, ChangesLoadWhereverTheirMembersStillHoldTheirPlaces) 
        {}, writableStart, 4, ""},
       {"a download from an earlier set opened read-only, the counselor replaced after a later start",
        earlierSetReadOnly, {},
-       [&, this] {
+       [&] {
          writableStart();
          DeleteCounselor(kCounselor);
          AddNewcomerCounselor();
