@@ -71,7 +71,7 @@ protected:
   void ExpectTheOtherLeaderOpens(const Files& files) {
     EXPECT_EQ(WaitForAccount(StartAsMember(kOtherLeader, kLeaders, [this, &files] {
                 const CString damage = NextStartDamage(data, 1);
-                std::fprintf(stderr, "%s", damage.GetString());
+                if (!damage.IsEmpty()) std::fprintf(stderr, "%s\n", damage.GetString());
                 return damage.IsEmpty() && Snapshot(data) == files ? 0 : 1;
               })),
               0);
