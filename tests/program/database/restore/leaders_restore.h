@@ -9,7 +9,6 @@
 
 #include <cstdio>
 
-#include "program/database/backup_set.h"
 #include "tests/program/database/backup_fixture.h"
 #include "tests/support/next_start.h"
 
@@ -35,11 +34,7 @@ protected:
     UseBackupPasswords();
     AddArchive(1);
     AddPicture("Photo", "Scout001.jpg");
-    CBackupSetSwitch set;
-    ASSERT_TRUE(set.Begin(target));
-    ASSERT_TRUE(BackupActiveData(target, nullptr) && BackupArchives(target, nullptr) &&
-                BackupActivePhotos(target, nullptr) && BackupArchivePhotos(target, nullptr));
-    ASSERT_TRUE(set.Commit());
+    ASSERT_TRUE(BackUpWholeSet());
     backedUp = Snapshot(data);
   }
 
