@@ -20,6 +20,7 @@
 #include "library/foundation/restore_switch.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "program/database/backup_set.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/records/record_catalogue.h"
@@ -139,6 +140,14 @@ protected:
   void AddPicture(const char* folder, const char* name) {
     CreateFolder(JoinPath(data, folder));
     ASSERT_TRUE(WriteBytes(JoinPath(JoinPath(data, folder), name), std::string("picture ") + name));
+  }
+
+  // The whole set backed up into the target as one backup: the data, the
+  // archives and the pictures of both.
+  bool BackUpWholeSet() {
+    CBackupSetSwitch set;
+    return set.Begin(target) && BackupActiveData(target, nullptr) && BackupArchives(target, nullptr) &&
+           BackupActivePhotos(target, nullptr) && BackupArchivePhotos(target, nullptr) && set.Commit();
   }
 
   // The entries of a backup file; encrypted ones are decrypted with the

@@ -43,11 +43,7 @@ protected:
     AddArchive(3, 2);
     AddPicture("Photo", "Scout001.jpg");
     AddPicture("Archive 3/Photo", "Adult002.bmp");
-    CBackupSetSwitch set;
-    ASSERT_TRUE(set.Begin(target));
-    ASSERT_TRUE(BackupActiveData(target, nullptr) && BackupArchives(target, nullptr) &&
-                BackupActivePhotos(target, nullptr) && BackupArchivePhotos(target, nullptr));
-    ASSERT_TRUE(set.Commit());
+    ASSERT_TRUE(BackUpWholeSet());
     backedUpData = Snapshot(data);
     backedUpProgram = Snapshot(program);
     ChangeEverything();
@@ -313,9 +309,7 @@ TEST_F(Restore, APasswordThatDecryptsIsKeptAndWritten) {
 TEST_F(Restore, ABackupSealedWithAPasswordKeptPartlyInClearStillOpens) {
   CopyText(Preferences.EncryptionPassword, "Camp.2024!");  // as such a password was kept
   EncodeName(Preferences.EncryptionPassword, EncodeString, 1, 0);
-  CBackupSetSwitch set;
-  ASSERT_TRUE(set.Begin(target) && BackupActiveData(target, nullptr) && BackupArchives(target, nullptr) &&
-              BackupActivePhotos(target, nullptr) && BackupArchivePhotos(target, nullptr) && set.Commit());
+  ASSERT_TRUE(BackUpWholeSet());
   const Files sealed = Snapshot(data);
   ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "changed after the backup"));
   Preferences.SetEncryptionPassword("Campfire");
@@ -346,9 +340,7 @@ TEST_F(Restore, AnotherHomeRestoresWithPasswordsKeptPartlyInClear) {
   ASSERT_TRUE(DBAccess.Write());
   std::memcpy(Preferences.EncryptionPassword, kept("Camp.2024").data(), 20);
   std::memcpy(Preferences.DataAccessPassword, kept("Camp.2024").data(), 20);
-  CBackupSetSwitch set;
-  ASSERT_TRUE(set.Begin(target) && BackupActiveData(target, nullptr) && BackupArchives(target, nullptr) &&
-              BackupActivePhotos(target, nullptr) && BackupArchivePhotos(target, nullptr) && set.Commit());
+  ASSERT_TRUE(BackUpWholeSet());
   const Files sealed = Snapshot(data);
 
   for (const bool goesIn : {false, true}) {
