@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "library/foundation/data_transaction.h"
 #include "library/foundation/selection_dialog.h"
 #include "library/foundation/success_dlg.h"
 #include "platform/msgbox.h"
@@ -26,7 +25,6 @@
 #include "program/records/scout_data.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
-#include "tests/program/records/identity_bytes.h"
 #include "tests/support/next_start.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
@@ -323,38 +321,6 @@ TEST_F(StartUpTest, ADataFolderOfAnotherAccountIsToldAsOneTheUserMayNotOpen) {
       if (linked) fs::remove(DataFolder().GetString());
     }
   fs::remove_all(kept.GetString());
-}
-
-// An earlier set (no identities yet) whose unit file belongs to another
-// leader and may not be written in place by this one: every start opens it
-// without a word and leaves no journal, and so does the next start once
-// the file may be written.
-TEST_F(StartUpTest, AnEarlierSetWithAFileTheUserMayNotWriteOpensAtEveryStart) {
-  if (geteuid() != 0) GTEST_SKIP() << "needs root: the file is given to another account";
-  MakeDataSet([] { AddScoutRecords("Adams", "Al"); });
-  UsePassword("chief", [] { Preferences.SembrixSettingsPrompt = 0; });
-  for (const std::string& name : SetFileNames(DataFolder())) {
-    const CString path = JoinPath(DataFolder(), name.c_str());
-    ASSERT_TRUE(WriteBytes(path, WithoutIdentities(path.str(), ReadBytes(path))));
-  }
-  const CString unit = JoinPath(DataFolder(), "UnitInfo.qv4");
-  for (const int start : {1, 2}) {
-    SCOPED_TRACE(start);
-    // A start may replace the file (the folder lets it): each one meets it
-    // as the other leader left it.
-    ASSERT_EQ(chown(unit, 65534, 65534), 0);
-    ASSERT_EQ(chmod(unit, 0644), 0);
-    const int result = RunWithoutFileRights([this] {
-      ExpectTheNextStartOpens();
-      return HasFailure() ? 1 : 0;
-    });
-    EXPECT_EQ(result, 0);
-    EXPECT_FALSE(FileExists(DataJournalPath(DataFolder())));
-  }
-  ASSERT_EQ(chown(unit, 0, 0), 0);
-  ExpectTheNextStartOpens();
-  EXPECT_NE(ReadBytes(unit).substr(1062, 16), std::string(16, '\0'));
-  EXPECT_FALSE(FileExists(DataJournalPath(DataFolder())));
 }
 
 INSTANTIATE_TEST_SUITE_P(LeadersSets, UnusableSetStart, ::testing::ValuesIn(kUnusableSets), CaseName<UNUSABLE_SET>);

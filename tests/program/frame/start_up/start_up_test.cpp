@@ -49,6 +49,7 @@
 #include "tests/library/services/update_check/update_server.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
 #include "tests/support/next_start.h"
+#include "tests/program/records/identity_bytes.h"
 #include "tests/support/refused_rights.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
@@ -1470,6 +1471,51 @@ TEST_F(StartUpTest, FilesAStartReMakesKeepTheGroupOfTheLeaders) {
   }
   ASSERT_TRUE(UnitInfo.Read(DataFolder()));
   EXPECT_STREQ(UnitInfo.UnitNumber, "789");
+  (void)!chown(TestHome(), home.st_uid, home.st_gid);
+  chmod(TestHome(), home.st_mode & 07777);
+}
+
+// An earlier set (no identities yet) whose unit file another account owns
+// 0644: the other leader's in the group's 2775 folders, started by the first
+// leader, or any account's, started by root without its file rights. Every
+// start opens it without a word and leaves no journal behind; once the file
+// may be written, the next start opens and gives the set its identities.
+TEST_F(StartUpTest, AnEarlierSetWithAFileTheUserMayNotWriteOpensAtEveryStart) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the file is given to another account";
+  struct stat home {};
+  ASSERT_EQ(stat(TestHome(), &home), 0);
+  // Root's case first: the leaders' folders are the first leader's after theirs.
+  for (const bool leaders : {false, true}) {
+    SCOPED_TRACE(leaders ? "the other leader's file, the first leader's starts" : "root without its file rights");
+    std::filesystem::remove_all(DataFolder().str());
+    MakeDataSet([] { AddScoutRecords("Adams", "Al"); });
+    UsePassword("chief", [] { Preferences.SembrixSettingsPrompt = 0; });
+    for (const auto& [path, bytes] : FolderBytes(DataFolder()))
+      ASSERT_TRUE(WriteBytes(path.c_str(), WithoutIdentities(path, bytes)));
+    if (leaders) SetLeadersRights(kLeader, kLeaders, 02775, 0660);
+    const CString unit = JoinPath(DataFolder(), "UnitInfo.qv4"), journal = DataJournalPath(DataFolder());
+    const auto start = [this, leaders] {
+      const auto opens = [this] {
+        ExpectTheNextStartOpens();
+        return HasFailure() ? 1 : 0;
+      };
+      return leaders ? WaitForAccount(StartAsMember(kLeader, kLeaders, opens)) : RunWithoutFileRights(opens);
+    };
+    const uid_t other = leaders ? kOtherLeader : 65534;
+    for (const int n : {1, 2}) {
+      SCOPED_TRACE(n);
+      // A start may replace the file (the folder lets it): each meets it as
+      // the other account left it.
+      ASSERT_EQ(chown(unit, other, leaders ? kLeaders : 65534), 0);
+      ASSERT_EQ(chmod(unit, 0644), 0);
+      EXPECT_EQ(start(), 0);
+      EXPECT_FALSE(FileExists(journal));
+    }
+    ASSERT_EQ(chmod(unit, 0666), 0);
+    EXPECT_EQ(start(), 0);
+    EXPECT_FALSE(FileExists(journal));
+    EXPECT_NE(ReadBytes(unit).substr(1062, 16), std::string(16, '\0'));
+  }
   (void)!chown(TestHome(), home.st_uid, home.st_gid);
   chmod(TestHome(), home.st_mode & 07777);
 }
