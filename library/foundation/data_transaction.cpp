@@ -213,19 +213,13 @@ bool ApplyAll(const std::vector<HELD_WRITE>& writes, std::string& failedPath,
   return files.SyncAll(failedPath);
 }
 
-// Whether this account may write the file in place, as a commit writes it;
-// a file that is not there yet is made. errno says why not.
-bool WritableInPlace(const std::string& path) {
-  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
-}
-
 // Refused by the file's rights or a read-only file system, not by the disk.
 bool MayNotWrite(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 // The first file of the writes that this account may not write in place.
 const HELD_WRITE* FirstRefused(const std::vector<HELD_WRITE>& writes) {
   for (const HELD_WRITE& w : writes)
-    if (!WritableInPlace(w.path)) return &w;
+    if (!WritableInPlace(w.path.c_str())) return &w;
   return nullptr;
 }
 
@@ -456,18 +450,23 @@ bool CDataTransaction::Commit() {
 
 CString DataJournalPath(const CString& folder) { return JoinPath(folder, kJournalName); }
 
+bool WritableInPlace(const char* path) {
+  return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+}
+
 bool FinishDataJournal(const CString& folder, REFUSED_FILE* refused) {
   ::unlink(DataJournalPath(folder) + ".new");
   std::string bytes;
   if (!ReadWholeFile(DataJournalPath(folder), bytes, SIZE_MAX)) return true;
   std::vector<HELD_WRITE> writes;
   if (DecodeJournal(bytes, folder, writes)) {
-    if (const HELD_WRITE* first = FirstRefused(writes); first && MayNotWrite(errno)) {
-      if (refused) *refused = {first->path.c_str(), errno};
-      // Kept, the journal would refuse every start that follows, and a later
-      // one that could write the file would lay it over newer saves.
-      std::erase_if(writes, [](const HELD_WRITE& w) { return !WritableInPlace(w.path) && MayNotWrite(errno); });
-    }
+    // Kept, the journal would refuse every start that follows, and a later
+    // one that could write the file would lay it over newer saves.
+    std::erase_if(writes, [refused](const HELD_WRITE& w) {
+      if (WritableInPlace(w.path.c_str()) || !MayNotWrite(errno)) return false;
+      if (refused && refused->path.IsEmpty()) *refused = {w.path.c_str(), errno};
+      return true;
+    });
     std::string failedPath;
     if (!ApplyAll(writes, failedPath)) return false;
   }

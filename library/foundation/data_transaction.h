@@ -41,6 +41,10 @@ struct REFUSED_FILE {
 bool FinishDataJournal(const CString& folder, REFUSED_FILE* refused = nullptr);
 // The journal's name in a data folder.
 CString DataJournalPath(const CString& folder);
+// Whether this account may write the file in place, as a commit writes it
+// (by the effective ids, as the writes are made); a file that is not there
+// yet is made. errno says why not.
+bool WritableInPlace(const char* path);
 
 // For DataFile.
 bool DataTransactionOpen();

@@ -1,6 +1,5 @@
 #include "program/records/place_identities.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -147,7 +146,7 @@ void GiveMissingIdentities() {
                                                 {activities, Activity.FileName},
                                                 {set, UnitInfo.FileName}};
   for (const auto& [changed, name] : files) {
-    if (changed && ::faccessat(AT_FDCWD, BuildPath(name, CString(), kActiveSet), W_OK, AT_EACCESS) != 0) {
+    if (changed && !WritableInPlace(BuildPath(name, CString(), kActiveSet))) {
       kept.PutBack();
       return;
     }
